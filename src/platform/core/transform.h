@@ -1,0 +1,56 @@
+#pragma once
+// The pose of an object: local position, rotation and scale relative to its parent. World values
+// are derived from the parent chain on every read, so they are never stale.
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace sw {
+
+class Object;
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : owner_(&owner) {}
+
+    Object& object() const { return *owner_; }
+    Transform* parent() const;
+
+    const glm::vec3& localPosition() const { return localPosition_; }
+    const glm::quat& localRotation() const { return localRotation_; }
+    const glm::vec3& localScale() const { return localScale_; }
+    void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalScale(const glm::vec3& s) { localScale_ = s; }
+    glm::vec3 localEuler() const;
+    void setLocalEuler(const glm::vec3& degrees);
+
+    glm::vec3 position() const;
+    glm::quat rotation() const;
+    glm::vec3 lossyScale() const;
+    glm::vec3 euler() const;
+    void setPosition(const glm::vec3& world);
+    void setRotation(const glm::quat& world);
+    void setEuler(const glm::vec3& degrees);
+
+    glm::mat4 localMatrix() const;
+    glm::mat4 worldMatrix() const;
+    glm::vec3 transformPoint(const glm::vec3& local) const;
+    glm::vec3 inverseTransformPoint(const glm::vec3& world) const;
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+
+    // Moves by a displacement in world space, or turns by Euler degrees about the local axes.
+    void translate(const glm::vec3& world) { setPosition(position() + world); }
+    void rotateLocal(const glm::vec3& degrees);
+
+private:
+    friend class Object;
+    Object* owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+};
+
+} // namespace sw

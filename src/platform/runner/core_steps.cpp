@@ -1,0 +1,91 @@
+// The scenario steps that need only the core: axes, log and state checks, quit.
+#include <charconv>
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/input/virtual_axes.h"
+#include "platform/reflect/field_text.h"
+#include "platform/runner/scenario.h"
+
+namespace sw {
+
+namespace {
+std::optional<std::string> checkAxisValue(const ScenarioStep& s) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(s.args[1].data(), s.args[1].data() + s.args[1].size(), v);
+    if (ec != std::errc() || p != s.args[1].data() + s.args[1].size() || !(v >= -1 && v <= 1))
+        return "\"" + s.args[1] + "\" is not an axis value from -1 to 1";
+    return std::nullopt;
+}
+
+std::optional<std::string> checkBool(const std::string& word) {
+    if (word == "true" || word == "false") return std::nullopt;
+    return "\"" + word + "\" is neither true nor false";
+}
+
+std::optional<std::string> checkPath(const std::string& path) {
+    if (path.empty() || path[0] != '/') return "\"" + path + "\" is not a path from a root (it starts with /)";
+    return std::nullopt;
+}
+
+StepOutcome missingPath(Engine& e, const std::string& path) {
+    return StepOutcome::fail("nothing at " + path + "; the nearest existing object is " + e.world().nearestExisting(path));
+}
+
+// The source name under which scenario steps hold axes, apart from touch controls and keys.
+constexpr std::string_view kScenarioSource = "scenario";
+} // namespace
+
+void registerCoreSteps(StepRegistry& r) {
+    r.add("axis", {2, 2, "axis NAME V", checkAxisValue, [](Engine&, const ScenarioStep& s) {
+                       VirtualAxes::get().set(s.args[0], kScenarioSource, std::stof(s.args[1]));
+                       return StepOutcome::ok();
+                   }});
+    r.add("expect log", {1, 1, "expect log \"TEXT\"", nullptr, [](Engine&, const ScenarioStep& s) {
+                             if (Log::get().contains(s.args[0])) return StepOutcome::ok();
+                             return StepOutcome::fail("no log line \"" + s.args[0] + "\" was written");
+                         }});
+    r.add("expect nolog", {1, 1, "expect nolog \"TEXT\"", nullptr, [](Engine&, const ScenarioStep& s) {
+                               if (!Log::get().contains(s.args[0])) return StepOutcome::ok();
+                               return StepOutcome::fail("the log line \"" + s.args[0] + "\" was written");
+                           }});
+    r.add("expect active",
+          {2, 2, "expect active PATH true|false",
+           [](const ScenarioStep& s) {
+               if (auto bad = checkPath(s.args[0])) return bad;
+               return checkBool(s.args[1]);
+           },
+           [](Engine& e, const ScenarioStep& s) {
+               Object* o = e.world().findPath(s.args[0]);
+               if (!o) return missingPath(e, s.args[0]);
+               const bool want = s.args[1] == "true";
+               if (o->activeInHierarchy() == want) return StepOutcome::ok();
+               return StepOutcome::fail(s.args[0] + " is " + (want ? "inactive" : "active"));
+           }});
+    r.add("expect scene", {1, 1, "expect scene NAME", nullptr, [](Engine& e, const ScenarioStep& s) {
+                               if (e.sceneName() == s.args[0]) return StepOutcome::ok();
+                               return StepOutcome::fail("the loaded scene is \"" + e.sceneName() + "\"");
+                           }});
+    r.add("expect field",
+          {4, 4, "expect field PATH CLASS FIELD VALUE", [](const ScenarioStep& s) { return checkPath(s.args[0]); },
+           [](Engine& e, const ScenarioStep& s) {
+               Object* o = e.world().findPath(s.args[0]);
+               if (!o) return missingPath(e, s.args[0]);
+               const TypeInfo* type = TypeRegistry::get().find(s.args[1]);
+               if (!type) return StepOutcome::fail("there is no class " + s.args[1]);
+               Component* c = o->getComponent(*type);
+               if (!c) return StepOutcome::fail(s.args[0] + " has no " + s.args[1]);
+               const FieldInfo* f = c->type().findField(s.args[2]);
+               if (!f) return StepOutcome::fail(s.args[1] + " has no field " + s.args[2]);
+               if (fieldMatches(*f, *c, s.args[3])) return StepOutcome::ok();
+               return StepOutcome::fail(s.args[1] + "." + s.args[2] + " is " + printField(*f, *c));
+           }});
+    r.add("quit", {0, 0, "quit", nullptr, [](Engine&, const ScenarioStep&) {
+                       StepOutcome o;
+                       o.quit = true;
+                       return o;
+                   }});
+}
+
+} // namespace sw

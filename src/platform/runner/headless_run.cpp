@@ -1,0 +1,71 @@
+#include "platform/runner/headless_run.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/runner/scenario_player.h"
+
+namespace sw {
+
+namespace {
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    out = s.str();
+    return static_cast<bool>(in) || in.eof();
+}
+} // namespace
+
+int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene) {
+    std::vector<ScenarioStep> steps;
+    if (!options.scenario.empty()) {
+        std::string text;
+        if (!readFile(options.scenario, text)) {
+            std::cerr << "Cannot read the scenario file " << options.scenario << "\n";
+            return 2;
+        }
+        ScenarioParse parsed = parseScenario(text, options.scenario);
+        if (!parsed.error.empty()) {
+            std::cerr << parsed.error << "\n";
+            return 2;
+        }
+        steps = std::move(parsed.steps);
+    }
+    if (!options.logFile.empty() && !Log::get().toFile(options.logFile)) {
+        std::cerr << "Cannot write the log file " << options.logFile << "\n";
+        return 2;
+    }
+
+    engine.setHeadless(true);
+    const std::string scene = options.scene.empty() ? defaultScene : options.scene;
+    if (!engine.loadSceneNow(scene)) {
+        Log::get().flush();
+        std::cerr << "Cannot start in the scene \"" << scene << "\"\n";
+        return 2;
+    }
+
+    ScenarioPlayer player(std::move(steps));
+    engine.addSubsystem(player);
+    const bool hasScenario = !options.scenario.empty();
+    const double frameSeconds = 1.0 / options.frameRate;
+    for (long frame = 0;; ++frame) {
+        if (options.frames && frame >= *options.frames) break;
+        if (hasScenario && player.finished()) break;
+        if (engine.quitRequested()) break;
+        engine.runFrame(frameSeconds);
+    }
+    engine.removeSubsystem(player);
+    Log::get().flush();
+    if (player.failed()) {
+        std::cerr << options.scenario << ": " << player.failure() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace sw

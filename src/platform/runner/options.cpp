@@ -1,0 +1,99 @@
+#include "platform/runner/options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace sw {
+
+namespace {
+template <class N>
+bool parseNumber(const std::string& s, N& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool parseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    return parseNumber(s.substr(0, x), w) && parseNumber(s.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 16384 &&
+           h <= 16384;
+}
+} // namespace
+
+std::string optionsHelp() {
+    return "Usage: sitework [flags]\n"
+           "\n"
+           "  --headless          run without a window or sound, on a fixed frame length, deterministically\n"
+           "  --scene NAME        the scene to start in (default: the splash scene)\n"
+           "  --level N           start level N directly (development)\n"
+           "  --scenario FILE     play the steps of a scenario file; the run ends after the last step\n"
+           "  --frames N          end the run after N frames\n"
+           "  --frame-rate N      frames per second of the fixed frame length (headless; default 60)\n"
+           "  --data-dir DIR      where the preferences and every other written file go\n"
+           "                      (default: $XDG_DATA_HOME/sitework or ~/.local/share/sitework)\n"
+           "  --log FILE          write every log line to FILE instead of standard output\n"
+           "  --check-scenes      check every scene and template file and list the errors\n"
+           "  --fullscreen        start in full screen (F11 switches)\n"
+           "  --windowed          start in a window\n"
+           "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --help              show this text\n"
+           "\n"
+           "Exit status: 0 when the run ended well and every expectation held; 1 when a scenario step\n"
+           "failed; 2 for a bad command line, scenario or scene file.\n";
+}
+
+OptionsParse parseOptions(const std::vector<std::string>& args) {
+    OptionsParse r;
+    Options& o = r.options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0) {
+                r.error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") o.headless = true;
+        else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--check-scenes") o.checkScenes = true;
+        else if (a == "--fullscreen") o.fullscreen = true;
+        else if (a == "--windowed") o.windowed = true;
+        else if (a == "--scene") { if (!value(o.scene)) return r; }
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
+        else if (a == "--log") { if (!value(o.logFile)) return r; }
+        else if (a == "--scenario") { if (!value(o.scenario)) return r; }
+        else if (a == "--frames") {
+            long n = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, n) || n < 1) { r.error = "--frames wants a whole number of frames, 1 or more, not \"" + v + "\""; return r; }
+            o.frames = n;
+        } else if (a == "--frame-rate") {
+            double fps = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, fps) || !std::isfinite(fps) || fps < 1 || fps > 1000) {
+                r.error = "--frame-rate wants frames per second from 1 to 1000, not \"" + v + "\"";
+                return r;
+            }
+            o.frameRate = fps;
+        } else if (a == "--level") {
+            int n = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, n) || n < 1) { r.error = "--level wants a level number, 1 or more, not \"" + v + "\""; return r; }
+            o.level = n;
+        } else if (a == "--size") {
+            if (!value(v)) return r;
+            if (!parseSize(v, o.width, o.height)) { r.error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not \"" + v + "\""; return r; }
+        } else {
+            r.error = "unknown flag \"" + a + "\" (see --help)";
+            return r;
+        }
+    }
+    if (o.fullscreen && o.windowed) r.error = "--fullscreen and --windowed exclude each other";
+    else if (o.headless && !o.frames && o.scenario.empty() && !o.checkScenes) r.error = "--headless needs --scenario or --frames to know when to stop";
+    return r;
+}
+
+} // namespace sw

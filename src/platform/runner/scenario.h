@@ -1,0 +1,65 @@
+#pragma once
+// Scenario files: one step per line, "at T <step> <words...>", '#' starts a comment, words with
+// spaces in double quotes. Parsing checks every line against the steps this build knows and
+// reports the first bad line with its number.
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace sw {
+
+class Engine;
+
+struct ScenarioStep {
+    int line = 0;
+    double at = 0;              // seconds of unscaled time since the start of the run
+    std::string kind;           // "axis", "expect log", ...
+    std::vector<std::string> args;
+    std::string text;           // the line as written, for messages
+};
+
+// What a step did: nothing to report, or a failed expectation with what was seen instead.
+struct StepOutcome {
+    bool failed = false;
+    std::string message;
+    bool quit = false;
+    static StepOutcome ok() { return {}; }
+    static StepOutcome fail(std::string why) { return {true, std::move(why), false}; }
+};
+
+// Steps by name. Modules add theirs (the UI adds click and drag, preferences add expect pref);
+// a step is a check of its arguments at parse time and an action at run time.
+class StepRegistry {
+public:
+    struct Definition {
+        std::size_t minArgs = 0, maxArgs = 0;
+        std::string usage;   // "axis NAME V"
+        std::function<std::optional<std::string>(const ScenarioStep&)> check;   // error text, if any
+        std::function<StepOutcome(Engine&, const ScenarioStep&)> run;
+    };
+    static StepRegistry& get();
+    void add(std::string kind, Definition d) { steps_[std::move(kind)] = std::move(d); }
+    const Definition* find(std::string_view kind) const;
+    std::vector<std::string> usages() const;
+
+private:
+    std::map<std::string, Definition, std::less<>> steps_;
+};
+
+// Splits a line into words; a double-quoted word may hold spaces and \" and \\ escapes.
+std::optional<std::vector<std::string>> splitWords(std::string_view line, std::string& error);
+
+struct ScenarioParse {
+    std::vector<ScenarioStep> steps;
+    std::string error;   // "file:line: message" for the first bad line
+};
+ScenarioParse parseScenario(std::string_view text, std::string_view fileName);
+
+// The steps every build has: axis, expect log/nolog/active/scene/field, quit.
+void registerCoreSteps(StepRegistry& registry);
+
+} // namespace sw

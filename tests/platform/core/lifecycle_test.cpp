@@ -1,0 +1,162 @@
+// When hooks run: creation, enable, first frame, disable and destroy across activation,
+// destruction and scene loads.
+#include <gtest/gtest.h>
+
+#include "platform/core/object.h"
+#include "support/engine_fixture.h"
+
+namespace sw::test {
+namespace {
+
+std::vector<std::string> trail;
+
+class Watcher : public Behaviour {
+    SW_TYPE(Watcher, Behaviour)
+public:
+    std::string label = "w";
+    int frames = 0;
+    void onCreate() override { trail.push_back(label + ".create"); }
+    void onEnable() override { trail.push_back(label + ".enable"); }
+    void onFirstFrame() override { trail.push_back(label + ".first"); }
+    void onFrame(float) override { ++frames; }
+    void onDisable() override { trail.push_back(label + ".disable"); }
+    void onDestroy() override { trail.push_back(label + ".destroy"); }
+};
+SW_REGISTER(Watcher) { type.field("label", &Watcher::label); }
+
+// Builds a scene in code the way a scene file would: objects first, alive when loaded.
+std::unique_ptr<Scene> levelScene(std::string name) {
+    auto scene = std::make_unique<Scene>(name);
+    Object& root = scene->createRoot("Level1");
+    root.setActive(false);
+    root.addComponent<Watcher>().label = "starter";
+    Object& always = scene->createRoot("Manager");
+    always.addComponent<Watcher>().label = "manager";
+    return scene;
+}
+
+class Lifecycle : public EngineTest {
+protected:
+    Lifecycle() { trail.clear(); }
+};
+
+TEST_F(Lifecycle, LevelRootActivatedLaterRunsItsHooksThen) {
+    engine.scenes().add("GamePlay", [](std::string&) { return levelScene("GamePlay"); });
+    ASSERT_TRUE(engine.loadSceneNow("GamePlay"));
+    EXPECT_EQ(trail, (std::vector<std::string>{"manager.create", "manager.enable"}));
+    runFrames(2);
+    Object* level = world().find("Level1");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getComponent<Watcher>()->frames, 0) << "no hooks while inactive";
+
+    trail.clear();
+    level->setActive(true);
+    EXPECT_EQ(trail, (std::vector<std::string>{"starter.create", "starter.enable"}));
+    runFrames(1);
+    EXPECT_EQ(trail.back(), "starter.first");
+    EXPECT_EQ(level->getComponent<Watcher>()->frames, 1);
+
+    // Hiding and showing again: disable and enable, but creation and first frame only once.
+    trail.clear();
+    level->setActive(false);
+    level->setActive(true);
+    runFrames(1);
+    EXPECT_EQ(trail, (std::vector<std::string>{"starter.disable", "starter.enable"}));
+}
+
+TEST_F(Lifecycle, ParentDeactivationStopsChildrenAndDisabledBehavioursGetNoFrames) {
+    Object& parent = world().create("Parent");
+    Object& child = parent.addChild("Child");
+    auto& w = child.addComponent<Watcher>();
+    runFrames(1);
+    parent.setActive(false);
+    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_TRUE(child.activeSelf());
+    runFrames(3);
+    EXPECT_EQ(w.frames, 1);
+    parent.setActive(true);
+    w.setEnabled(false);
+    runFrames(3);
+    EXPECT_EQ(w.frames, 1);
+    w.setEnabled(true);
+    runFrames(1);
+    EXPECT_EQ(w.frames, 2);
+}
+
+TEST_F(Lifecycle, DisabledBeforeFirstFrameStartsWhenEnabled) {
+    auto& w = world().create("O").addComponent<Watcher>();
+    w.setEnabled(false);
+    runFrames(2);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "w.first"), 0);
+    w.setEnabled(true);
+    runFrames(1);
+    EXPECT_EQ(std::count(trail.begin(), trail.end(), "w.first"), 1);
+    EXPECT_EQ(w.frames, 1);
+}
+
+TEST_F(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
+    Object& o = world().create("Doomed");
+    auto& w = o.addComponent<Watcher>();
+    Ref<Object> ref(&o);
+    runFrames(1);
+    trail.clear();
+    world().destroy(o);
+    EXPECT_TRUE(ref) << "still there until the end of the frame";
+    EXPECT_FALSE(o.activeInHierarchy());
+    EXPECT_EQ(world().find("Doomed"), nullptr);
+    EXPECT_EQ(w.frames, 1);
+    runFrames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(trail, (std::vector<std::string>{"w.disable", "w.destroy"}));
+}
+
+TEST_F(Lifecycle, SceneLoadAtEndOfFrameKeepsSurvivors) {
+    engine.scenes().add("MainMenu", [](std::string&) {
+        auto s = std::make_unique<Scene>();
+        s->createRoot("Menu").addComponent<Watcher>().label = "menu";
+        return s;
+    });
+    engine.scenes().add("GamePlay", [](std::string&) { return levelScene("GamePlay"); });
+    ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
+    Object& kit = world().create("Kit");
+    auto& kitWatcher = kit.addComponent<Watcher>();
+    kitWatcher.label = "kit";
+    world().keepAcrossLoads(kit);
+    runFrames(1);
+
+    trail.clear();
+    engine.requestScene("GamePlay");
+    EXPECT_EQ(engine.sceneName(), "MainMenu") << "loads wait for the end of the frame";
+    runFrames(1);
+    EXPECT_EQ(engine.sceneName(), "GamePlay");
+    EXPECT_EQ(trail, (std::vector<std::string>{"menu.disable", "menu.destroy", "manager.create", "manager.enable"}));
+    EXPECT_EQ(world().find("Kit"), &kit);
+    EXPECT_EQ(world().findPath("/Kit"), &kit);
+    EXPECT_EQ(world().find("Menu"), nullptr);
+    EXPECT_EQ(kitWatcher.frames, 2);
+}
+
+TEST_F(Lifecycle, UnknownSceneKeepsTheRunningOneAndSaysWhy) {
+    world().create("Still");
+    engine.requestScene("Nowhere");
+    runFrames(1);
+    EXPECT_NE(world().find("Still"), nullptr);
+    EXPECT_EQ(logLines().back(), "Scene \"Nowhere\" was not loaded: There is no scene named \"Nowhere\"");
+}
+
+TEST_F(Lifecycle, LookupsFollowSceneOrder) {
+    Object& a = world().create("A");
+    Object& dup1 = a.addChild("Dup");
+    world().create("Dup");
+    a.addComponent<Watcher>().label = "first";
+    world().create("B").addComponent<Watcher>().label = "second";
+    EXPECT_EQ(world().find("Dup"), &dup1);
+    EXPECT_EQ(world().findFirst<Watcher>()->label, "first");
+    EXPECT_EQ(world().findAll<Watcher>().size(), 2u);
+    EXPECT_EQ(world().findPath("/A/Dup"), &dup1);
+    EXPECT_EQ(world().findPath("/A/Missing/Deeper"), nullptr);
+    EXPECT_EQ(world().nearestExisting("/A/Missing/Deeper"), "/A");
+}
+
+} // namespace
+} // namespace sw::test

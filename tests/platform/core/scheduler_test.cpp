@@ -1,0 +1,148 @@
+// Delayed calls and timed sequences: what stops them and what doesn't, and scaled time.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/core/object.h"
+#include "support/engine_fixture.h"
+
+namespace sw::test {
+namespace {
+
+class Clock : public Behaviour {
+    SW_TYPE(Clock, Behaviour)
+public:
+    int rings = 0;
+    std::vector<std::string> steps;
+    void ring() { ++rings; }
+    void ringTwice(int) {}
+    Task countdown() {
+        steps.push_back("start");
+        co_await wait::seconds(1);
+        steps.push_back("after 1 s");
+        co_await wait::seconds(0);
+        steps.push_back("after 0 s");
+        co_await inner();
+        steps.push_back("after inner");
+    }
+    Task inner() {
+        steps.push_back("inner");
+        co_await wait::nextFrame();
+        steps.push_back("inner done");
+    }
+    Task forever() {
+        for (;;) {
+            co_await wait::nextFrame();
+            steps.push_back("tick");
+        }
+    }
+    Wakeup ticket;
+    Task waitsForSignal() {
+        struct Signal {
+            Clock* owner;
+            bool await_ready() { return false; }
+            void await_suspend(std::coroutine_handle<> h) { owner->ticket = wait::suspendUntilWoken(h); }
+            void await_resume() {}
+        };
+        co_await Signal{this};
+        steps.push_back("woken");
+    }
+};
+SW_REGISTER(Clock) { type.method("ring", &Clock::ring).method("ringTwice", &Clock::ringTwice); }
+
+class Scheduling : public EngineTest {
+protected:
+    Clock& clock = world().create("Clock").addComponent<Clock>();
+};
+
+TEST_F(Scheduling, DelayedCallRunsOnHiddenAndDisabledButDiesWithItsBehaviour) {
+    clock.invoke("ring", 0.5f);
+    clock.setEnabled(false);
+    clock.object().setActive(false);
+    runFor(0.49);
+    EXPECT_EQ(clock.rings, 0);
+    runFor(0.05);
+    EXPECT_EQ(clock.rings, 1);
+
+    clock.invoke("ring", 0.1f);
+    world().destroy(clock.object());
+    runFor(0.5);
+    EXPECT_EQ(engine.scheduler().delayedCallCount(), 0u);
+}
+
+TEST_F(Scheduling, UnknownMethodIsAnErrorAtTheCall) {
+    try {
+        clock.invoke("rign", 1.0f);
+        FAIL() << "expected an error";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "Clock has no method rign without arguments to call later");
+    }
+    EXPECT_THROW(clock.invoke("ringTwice", 1.0f), std::logic_error);
+}
+
+TEST_F(Scheduling, PauseHoldsDelayedCallsAndWaits) {
+    clock.invoke("ring", 0.2f);
+    clock.startSequence(clock.countdown());
+    engine.time().setScale(0);
+    runFor(5);
+    EXPECT_EQ(clock.rings, 0);
+    EXPECT_EQ(clock.steps, (std::vector<std::string>{"start"}));
+    engine.time().setScale(1);
+    runFor(0.98);
+    EXPECT_EQ(clock.rings, 1);
+    EXPECT_EQ(clock.steps.size(), 1u);
+    runFor(0.04);
+    ASSERT_GE(clock.steps.size(), 2u);
+    EXPECT_EQ(clock.steps[1], "after 1 s");
+}
+
+TEST_F(Scheduling, ZeroWaitResumesNextFrameAndInnerSequencesRunToTheirEnd) {
+    clock.startSequence(clock.countdown());
+    runFor(1.0);
+    ASSERT_EQ(clock.steps.back(), "after 1 s");
+    runFrames(1);
+    EXPECT_EQ(clock.steps.back(), "inner");
+    runFrames(1);
+    EXPECT_EQ(clock.steps.back(), "after inner");
+    EXPECT_EQ(engine.scheduler().sequenceCount(), 0u);
+}
+
+TEST_F(Scheduling, SequenceStopsOnDeactivationNotOnDisable) {
+    clock.startSequence(clock.forever());
+    runFrames(2);
+    clock.setEnabled(false);
+    runFrames(2);
+    EXPECT_EQ(clock.steps.size(), 4u) << "disabling the behaviour alone keeps it going";
+    clock.object().setActive(false);
+    clock.object().setActive(true);
+    runFrames(3);
+    EXPECT_EQ(clock.steps.size(), 4u) << "stopped for good";
+    EXPECT_EQ(engine.scheduler().sequenceCount(), 0u);
+}
+
+TEST_F(Scheduling, SequenceEndsWithItsObject) {
+    clock.startSequence(clock.forever());
+    runFrames(1);
+    world().destroy(clock.object());
+    runFrames(3);
+    EXPECT_EQ(engine.scheduler().sequenceCount(), 0u);
+}
+
+TEST_F(Scheduling, StartingOnAnInactiveObjectDoesNothingAndSaysSo) {
+    clock.object().setActive(false);
+    EXPECT_EQ(clock.startSequence(clock.forever()), 0u);
+    EXPECT_EQ(logLines().back(), "Sequence not started: /Clock is inactive");
+}
+
+TEST_F(Scheduling, WokenSequenceResumesInTheSequenceStage) {
+    clock.startSequence(clock.waitsForSignal());
+    runFrames(3);
+    EXPECT_TRUE(clock.steps.empty());
+    clock.ticket.wake();
+    clock.ticket.wake();   // a second wake of the same ticket changes nothing
+    runFrames(1);
+    EXPECT_EQ(clock.steps, (std::vector<std::string>{"woken"}));
+}
+
+} // namespace
+} // namespace sw::test

@@ -1,0 +1,111 @@
+// Headless runs end to end: a scene built in code, a scenario, the log, the exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/input/virtual_axes.h"
+#include "platform/runner/headless_run.h"
+#include "platform/runner/scenario.h"
+
+namespace sw {
+namespace {
+
+// Turns with the "MCLR" axis and logs what it does, so the log shows the input's effect.
+class Slewing : public Behaviour {
+    SW_TYPE(Slewing, Behaviour)
+public:
+    float speed = 30;
+    int steps = 0;
+    void onPhysicsStep() override {
+        const float axis = VirtualAxes::get().value("MCLR");
+        if (axis == 0) return;
+        transform().rotateLocal({0, axis * speed * engine().time().delta(), 0});
+        if (++steps % 25 == 0) log("slewed to " + num(transform().localEuler().y));
+    }
+    void onFirstFrame() override { invoke("announce", 0.5f); }
+    void announce() { log("crane ready"); }
+};
+SW_REGISTER(Slewing) { type.field("speed", &Slewing::speed).field("steps", &Slewing::steps).method("announce", &Slewing::announce); }
+
+std::filesystem::path tempDir() {
+    auto dir = std::filesystem::temp_directory_path() / ("sw-runner-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// One run in a fresh engine, as a separate program run would be.
+int run(const std::string& scenarioText, const std::string& logName, std::vector<std::string> extra = {}) {
+    ClassState::resetAll();
+    Log::get().clear();
+    const auto dir = tempDir();
+    std::ofstream(dir / "s.scn") << scenarioText;
+    std::vector<std::string> args{"--headless", "--scenario", (dir / "s.scn").string(), "--log", (dir / logName).string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    OptionsParse parsed = parseOptions(args);
+    EXPECT_EQ(parsed.error, "");
+    Engine engine;
+    engine.scenes().add("Yard", [](std::string&) {
+        auto scene = std::make_unique<Scene>();
+        scene->createRoot("Crane").addComponent<Slewing>();
+        return scene;
+    });
+    const int status = runHeadless(engine, parsed.options, "Yard");
+    Log::get().toNowhere();
+    return status;
+}
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    HeadlessRun() { registerCoreSteps(StepRegistry::get()); }
+};
+
+const char* kScenario =
+    "at 0 axis MCLR 1\n"
+    "at 0.6 expect log \"crane ready\"\n"
+    "at 1.5 axis MCLR -0.5\n"
+    "at 2 expect field /Crane Slewing steps 99\n"   // 119 frames of 1/60 s hold 99 steps
+
+    "at 3 axis MCLR 0\n"
+    "at 3.5 expect scene Yard\n";
+
+TEST_F(HeadlessRun, SameInputsGiveTheSameLogByteForByte) {
+    ASSERT_EQ(run(kScenario, "first.log"), 0);
+    ASSERT_EQ(run(kScenario, "second.log"), 0);
+    const std::string first = readAll(tempDir() / "first.log");
+    EXPECT_NE(first.find("crane ready\n"), std::string::npos);
+    EXPECT_NE(first.find("slewed to "), std::string::npos);
+    EXPECT_EQ(first, readAll(tempDir() / "second.log"));
+}
+
+TEST_F(HeadlessRun, FailedExpectationExitsWithOne) {
+    EXPECT_EQ(run("at 0.1 expect log \"crane ready\"\n", "early.log"), 1);
+    EXPECT_EQ(run("at 1 expect active /Crane/Hook true\n", "path.log"), 1);
+    EXPECT_EQ(run("at 1 expect nolog \"crane ready\"\n", "nolog.log"), 1);
+    EXPECT_EQ(run("at 1 expect field /Crane Slewing speed 31\n", "field.log"), 1);
+    EXPECT_EQ(run("at 1 expect field /Crane Slewing speed 30.00001\n", "close.log"), 0) << "numbers within 1e-4";
+}
+
+TEST_F(HeadlessRun, QuitAndFrameLimitEndTheRun) {
+    EXPECT_EQ(run("at 0.2 quit\nat 5 expect log \"never checked\"\n", "quit.log"), 0);
+    EXPECT_EQ(run("at 5 expect log \"not reached\"\n", "frames.log", {"--frames", "10"}), 0);
+}
+
+TEST_F(HeadlessRun, BadScenarioOrSceneExitsWithTwo) {
+    EXPECT_EQ(run("at 0 fly\n", "bad.log"), 2);
+    EXPECT_EQ(run("at 0 quit\n", "scene.log", {"--scene", "Nowhere"}), 2);
+}
+
+} // namespace
+} // namespace sw
