@@ -33,6 +33,7 @@ struct Color {
 enum class FieldKind {
     Bool, Int, Float, Double, String, Vec3, Color, Enum,
     ObjectRef, TransformRef, ComponentRef,
+    Binding,  // a bound method call (MethodBinding)
     Custom,   // assets (sounds, sprites, materials) and module types: parsed and printed by the module
     List,
 };

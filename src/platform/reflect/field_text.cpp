@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/method_binding.h"
 #include "platform/core/object.h"
 
 namespace sw {
@@ -52,6 +53,7 @@ std::string printValue(const FieldInfo& field, FieldKind kind, const void* v) {
     case FieldKind::ObjectRef:
     case FieldKind::TransformRef:
     case FieldKind::ComponentRef: return refPath(*static_cast<const RefBase*>(v), kind);
+    case FieldKind::Binding: return describeBinding(*static_cast<const MethodBinding*>(v));
     case FieldKind::Custom: return field.codec ? field.codec->print(v) : "";
     case FieldKind::List: break;
     }
