@@ -1,0 +1,96 @@
+#include "platform/services/file_ops.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace sw {
+
+std::string errorText(int error) { return std::strerror(error); }
+
+FileContents readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes) {
+    FileContents result;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        result.status = errno == ENOENT ? FileContents::Status::missing : FileContents::Status::failed;
+        result.error = errno;
+        return result;
+    }
+    // One byte beyond the limit tells "exactly at the limit" from "too large".
+    std::string bytes;
+    char buffer[16384];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.error = errno;
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > maxBytes) {
+            ::close(fd);
+            result.status = FileContents::Status::tooLarge;
+            return result;
+        }
+    }
+    ::close(fd); // read-only: nothing to lose if close reports an error
+    result.status = FileContents::Status::ok;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+int writeAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return EIO; // a regular file that accepts nothing will not accept it later
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+int syncDirectory(const std::filesystem::path& dir) {
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return error;
+}
+
+std::filesystem::path linkUnderFreeName(const std::filesystem::path& from,
+                                        const std::filesystem::path& dir,
+                                        const std::string& baseName, int& error) {
+    // link() fails with EEXIST instead of replacing, which makes the probe free of races.
+    for (int attempt = 1; attempt <= 1000; ++attempt) {
+        std::string name = attempt == 1 ? baseName : baseName + "-" + std::to_string(attempt);
+        std::filesystem::path to = dir / name;
+        if (::link(from.c_str(), to.c_str()) == 0) return to;
+        if (errno != EEXIST) {
+            error = errno;
+            return {};
+        }
+    }
+    error = EEXIST;
+    return {};
+}
+
+std::filesystem::path moveToFreeName(const std::filesystem::path& from,
+                                     const std::filesystem::path& dir,
+                                     const std::string& baseName, int& error) {
+    std::filesystem::path to = linkUnderFreeName(from, dir, baseName, error);
+    if (to.empty()) return {};
+    if (::unlink(from.c_str()) != 0) {
+        error = errno;
+        ::unlink(to.c_str());
+        return {};
+    }
+    return to;
+}
+
+} // namespace sw

@@ -1,0 +1,11 @@
+#pragma once
+#include <string_view>
+
+namespace sw {
+
+// Opens the address in the user's browser through xdg-open, never through a shell. Addresses that
+// validateUrl refuses are logged ("Refused to open URL: <reason>") and ignored. Returns true
+// when xdg-open was started; whether a browser then appears is up to the desktop.
+bool openUrl(std::string_view url);
+
+} // namespace sw

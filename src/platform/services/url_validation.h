@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+inline constexpr std::size_t kMaxUrlBytes = 2048;
+
+struct UrlVerdict {
+    bool accepted = false;
+    std::string reason; // why it was refused, empty when accepted
+};
+
+// Accepts only what is safe to hand to the desktop's opener: an http or https address of at most
+// kMaxUrlBytes printable ASCII characters without spaces, with a host, an optional numeric port,
+// and no user name or password part.
+UrlVerdict validateUrl(std::string_view url);
+
+} // namespace sw
