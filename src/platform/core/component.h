@@ -84,7 +84,6 @@ private:
     bool created_ = false;    // onCreate ran
     bool running_ = false;    // onEnable ran and onDisable did not follow
     bool started_ = false;    // onFirstFrame ran
-    std::uint32_t hooks_ = 0;
 };
 
 namespace detail {

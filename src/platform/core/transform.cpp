@@ -12,8 +12,17 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::vec3 Transform::localEuler() const { return eulerFromQuat(localRotation_); }
-void Transform::setLocalEuler(const glm::vec3& degrees) { localRotation_ = quatFromEuler(degrees); }
+glm::vec3 Transform::localEuler() const { return eulerHintValid_ ? eulerHint_ : eulerFromQuat(localRotation_); }
+
+void Transform::setLocalEuler(const glm::vec3& degrees) {
+    localRotation_ = quatFromEuler(degrees);
+    // Only a turn about z or y alone reads back as given (modulo 360) from any angle; x comes
+    // from an arcsine, so other turns are converted on each read.
+    const bool aboutZ = degrees.x == 0.0f && degrees.y == 0.0f;
+    const bool aboutY = degrees.x == 0.0f && degrees.z == 0.0f;
+    eulerHintValid_ = aboutZ || aboutY;
+    if (eulerHintValid_) eulerHint_ = {0.0f, wrapAngle(degrees.y), wrapAngle(degrees.z)};
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -51,6 +60,7 @@ void Transform::setPosition(const glm::vec3& world) {
 void Transform::setRotation(const glm::quat& world) {
     const Transform* p = parent();
     localRotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+    eulerHintValid_ = false;
 }
 
 void Transform::setEuler(const glm::vec3& degrees) { setRotation(quatFromEuler(degrees)); }
@@ -65,6 +75,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 
 void Transform::rotateLocal(const glm::vec3& degrees) {
     localRotation_ = glm::normalize(localRotation_ * quatFromEuler(degrees));
+    eulerHintValid_ = false;
 }
 
 } // namespace sw

@@ -20,7 +20,10 @@ public:
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
     void setLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void setLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
+    void setLocalRotation(const glm::quat& q) {
+        localRotation_ = glm::normalize(q);
+        eulerHintValid_ = false;
+    }
     void setLocalScale(const glm::vec3& s) { localScale_ = s; }
     glm::vec3 localEuler() const;
     void setLocalEuler(const glm::vec3& degrees);
@@ -51,6 +54,11 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    // The Euler angles last written, kept while the rotation is unchanged and only when reading the
+    // rotation back would give the same angles (a turn about one axis): joints that read and write
+    // one angle every physics step then skip the conversion.
+    glm::vec3 eulerHint_{0.0f};
+    bool eulerHintValid_ = true;
 };
 
 } // namespace sw

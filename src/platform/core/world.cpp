@@ -208,10 +208,8 @@ std::string World::nearestExisting(std::string_view path) const {
 
 void World::replaceScene(std::unique_ptr<Scene> next) {
     // Old objects first: their disable and destroy hooks run while the new scene isn't there yet.
-    while (!scene_->roots_.empty()) {
-        tearDown(*scene_->roots_.front());
-        scene_->roots_.erase(scene_->roots_.begin());
-    }
+    for (std::size_t i = 0; i < scene_->roots_.size(); ++i) tearDown(*scene_->roots_[i]);
+    scene_->roots_.clear();
     structureChanged();
     scene_ = std::move(next);
     scene_->world_ = this;
@@ -259,7 +257,6 @@ void World::setHierarchyActive(Object& o, bool parentActive) {
 
 void World::create(Behaviour& b) {
     b.created_ = true;
-    b.hooks_ = b.type().hooks;
     b.onCreate();
 }
 
@@ -337,21 +334,31 @@ void World::destroyPending() {
 void World::refreshOrder() {
     if (!orderDirty_ || dispatching_) return;
     order_.clear();
+    frameHooks_.clear();
+    physicsStepHooks_.clear();
+    afterFrameHooks_.clear();
     forEachObject([&](Object& o) {
         for (auto& c : o.components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) order_.push_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                order_.push_back(b);
+                const std::uint32_t hooks = b->type().hooks;
+                if (hooks & kHookFrame) frameHooks_.push_back(b);
+                if (hooks & kHookPhysicsStep) physicsStepHooks_.push_back(b);
+                if (hooks & kHookAfterFrame) afterFrameHooks_.push_back(b);
+            }
         return true;
     });
     orderDirty_ = false;
 }
 
 template <class Fn>
-void World::dispatch(std::uint32_t hook, Fn&& call) {
+void World::dispatch(const std::vector<Behaviour*>& list, Fn&& call) {
     refreshOrder();
+    // The lists are not rebuilt while a phase walks them (refreshOrder waits); objects made
+    // meanwhile join the next phase, and destroyed ones stay in memory until the end of the frame.
     dispatching_ = true;
-    for (Behaviour* b : order_)
-        if ((b->hooks_ & hook) && b->running_ && b->started_ && !b->destroyPending_ && !b->owner_->destroyPending_)
-            call(*b);
+    for (Behaviour* b : list)
+        if (b->running_ && b->started_ && !b->destroyPending_ && !b->owner_->destroyPending_) call(*b);
     dispatching_ = false;
 }
 
@@ -366,8 +373,8 @@ void World::runFirstFrameHooks() {
     pendingFirstFrame_.clear();
 }
 
-void World::runFrameHooks(float dt) { dispatch(kHookFrame, [dt](Behaviour& b) { b.onFrame(dt); }); }
-void World::runPhysicsStepHooks() { dispatch(kHookPhysicsStep, [](Behaviour& b) { b.onPhysicsStep(); }); }
-void World::runAfterFrameHooks() { dispatch(kHookAfterFrame, [](Behaviour& b) { b.onAfterFrame(); }); }
+void World::runFrameHooks(float dt) { dispatch(frameHooks_, [dt](Behaviour& b) { b.onFrame(dt); }); }
+void World::runPhysicsStepHooks() { dispatch(physicsStepHooks_, [](Behaviour& b) { b.onPhysicsStep(); }); }
+void World::runAfterFrameHooks() { dispatch(afterFrameHooks_, [](Behaviour& b) { b.onAfterFrame(); }); }
 
 } // namespace sw

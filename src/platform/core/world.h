@@ -112,13 +112,15 @@ private:
     void leaveRunning(Behaviour& b);
     void create(Behaviour& b);
     void tearDown(Object& o);
-    template <class Fn> void dispatch(std::uint32_t hook, Fn&& call);
+    template <class Fn> void dispatch(const std::vector<Behaviour*>& list, Fn&& call);
 
     Scheduler& scheduler_;
     const Time& time_;
     std::unique_ptr<Scene> scene_;
     Scene kept_{"KeptAcrossLoads"};
     std::vector<Behaviour*> order_;
+    // The behaviours of order_ that have each per-frame kind of hook, so a phase visits only those.
+    std::vector<Behaviour*> frameHooks_, physicsStepHooks_, afterFrameHooks_;
     bool orderDirty_ = true;
     bool dispatching_ = false;
     std::vector<Handle> pendingFirstFrame_;

@@ -67,6 +67,24 @@ TEST(Euler, FoldIntoHalfOpenRange) {
         EXPECT_FLOAT_EQ(foldAngle(c.in), c.out) << c.in;
 }
 
+TEST(Euler, WrittenAnglesReadBackAsTheRotationConverts) {
+    // Transforms remember single-axis angles they were given; the answer must be the conversion's.
+    Object o("Joint");
+    for (float a = -400; a <= 400; a += 12.7f) {
+        for (const glm::vec3& given : {glm::vec3(0, 0, a), glm::vec3(0, a, 0), glm::vec3(a * 0.2f, 0, 0), glm::vec3(10, a, 0)}) {
+            o.transform().setLocalEuler(given);
+            const glm::vec3 converted = eulerFromQuat(o.transform().localRotation());
+            const glm::vec3 read = o.transform().localEuler();
+            for (int i = 0; i < 3; ++i) expectAngle(read[i], converted[i]);
+        }
+    }
+    o.transform().setLocalEuler({0, 0, 30});
+    o.transform().rotateLocal({0, 0, 15});
+    expectAngle(o.transform().localEuler().z, 45);
+    o.transform().setLocalRotation(quatFromEuler({0, 0, 50}));
+    expectAngle(o.transform().localEuler().z, 50);
+}
+
 class Parenting : public EngineTest {};
 
 TEST_F(Parenting, ReparentKeepsWorldPoseUnlessTold) {
