@@ -1,0 +1,164 @@
+#include "platform/audio/mixer_core.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+namespace sw::audio::detail {
+
+namespace {
+
+using Lock = std::lock_guard<std::mutex>;
+
+bool playable(const ClipPtr& clip) { return clip && clip->frames() > 0; }
+
+float clampVolume(float volume) {
+    assert(!std::isnan(volume) && "volume is NaN");
+    return std::clamp(volume, 0.0f, 1.0f);
+}
+
+// Moves a voice on by `frames`; false once a voice that doesn't loop has reached its end.
+bool advanceVoice(Voice& voice, double frames, bool loop) {
+    const auto length = static_cast<double>(voice.clip->frames());
+    voice.frame += frames;
+    if (voice.frame < length) return true;
+    if (!loop) return false;
+    voice.frame = std::fmod(voice.frame, length);
+    return true;
+}
+
+} // namespace
+
+SourceState& MixerCore::state(SourceId id) {
+    auto it = sources_.find(id);
+    assert(it != sources_.end() && "audio source used after it was destroyed");
+    return it->second;
+}
+
+const SourceState& MixerCore::state(SourceId id) const {
+    return const_cast<MixerCore*>(this)->state(id);
+}
+
+void MixerCore::release(Voice&& voice, float gain) {
+    if (releases_.size() == kMaxReleases) releases_.erase(releases_.begin());
+    releases_.push_back({std::move(voice), gain});
+}
+
+void MixerCore::stopVoices(SourceState& source) {
+    if (source.main) release(std::move(*source.main), 0);
+    source.main.reset();
+    for (Voice& shot : source.oneShots) release(std::move(shot), 0);
+    source.oneShots.clear();
+}
+
+SourceId MixerCore::create() {
+    Lock lock(mutex_);
+    const SourceId id = nextId_++;
+    sources_.emplace(id, SourceState{});
+    return id;
+}
+
+void MixerCore::destroy(SourceId id) {
+    Lock lock(mutex_);
+    stopVoices(state(id));
+    sources_.erase(id);
+}
+
+void MixerCore::setClip(SourceId id, ClipPtr clip) {
+    Lock lock(mutex_);
+    SourceState& source = state(id);
+    if (clip == source.clip) return;
+    // A new clip replaces what the source was playing; its one-shots carry on.
+    if (source.main) release(std::move(*source.main), 0);
+    source.main.reset();
+    source.clip = std::move(clip);
+}
+
+ClipPtr MixerCore::clip(SourceId id) const {
+    Lock lock(mutex_);
+    return state(id).clip;
+}
+
+void MixerCore::play(SourceId id) {
+    Lock lock(mutex_);
+    SourceState& source = state(id);
+    if (source.main) release(std::move(*source.main), 0);
+    source.main.reset();
+    if (playable(source.clip)) source.main = Voice{.clip = source.clip};
+}
+
+void MixerCore::playOneShot(SourceId id, ClipPtr clip, float scale) {
+    Lock lock(mutex_);
+    SourceState& source = state(id);
+    if (playable(clip)) source.oneShots.push_back(Voice{.clip = std::move(clip), .scale = clampVolume(scale)});
+}
+
+void MixerCore::stop(SourceId id) {
+    Lock lock(mutex_);
+    stopVoices(state(id));
+}
+
+void MixerCore::setVolume(SourceId id, float volume) {
+    Lock lock(mutex_);
+    state(id).volume = clampVolume(volume);
+}
+
+float MixerCore::volume(SourceId id) const {
+    Lock lock(mutex_);
+    return state(id).volume;
+}
+
+void MixerCore::setLoop(SourceId id, bool loop) {
+    Lock lock(mutex_);
+    state(id).loop = loop;
+}
+
+bool MixerCore::loop(SourceId id) const {
+    Lock lock(mutex_);
+    return state(id).loop;
+}
+
+bool MixerCore::isPlaying(SourceId id) const {
+    Lock lock(mutex_);
+    const SourceState& source = state(id);
+    return source.main.has_value() || !source.oneShots.empty();
+}
+
+double MixerCore::time(SourceId id) const {
+    Lock lock(mutex_);
+    const SourceState& source = state(id);
+    return source.main ? source.main->frame / Clip::kSampleRate : 0.0;
+}
+
+void MixerCore::advance(double seconds) {
+    assert(seconds >= 0 && std::isfinite(seconds) && "the game clock only moves forward");
+    Lock lock(mutex_);
+    if (paused_) return;
+    const double frames = seconds * Clip::kSampleRate;
+    for (auto& [id, source] : sources_) {
+        if (source.main && !advanceVoice(*source.main, frames, source.loop)) {
+            release(std::move(*source.main), source.volume);
+            source.main.reset();
+        }
+        for (auto shot = source.oneShots.begin(); shot != source.oneShots.end();) {
+            if (advanceVoice(*shot, frames, false)) {
+                ++shot;
+                continue;
+            }
+            release(std::move(*shot), source.volume * shot->scale);
+            shot = source.oneShots.erase(shot);
+        }
+    }
+}
+
+void MixerCore::setPaused(bool paused) {
+    Lock lock(mutex_);
+    paused_ = paused;
+}
+
+bool MixerCore::paused() const {
+    Lock lock(mutex_);
+    return paused_;
+}
+
+} // namespace sw::audio::detail

@@ -1,0 +1,83 @@
+#pragma once
+// The mixer's shared state. The game thread changes it through Source and Mixer and advances it
+// by the game clock; the device thread only reads it to make sound, apart from its own cursors.
+// One mutex guards everything: each game-thread call holds it briefly, and a device callback
+// holds it while it mixes one buffer, so a source can never vanish halfway through a mix.
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/audio/clip.h"
+
+namespace sw::audio::detail {
+
+using SourceId = std::uint32_t;
+
+struct Voice {
+    ClipPtr clip;
+    float scale = 1;  // a one-shot's own volume; 1 for a source's clip
+    double frame = 0; // position on the game clock, in frames
+    // Where the speakers are in this voice and the gain they last used. Only render() changes
+    // these, and nothing the game can observe depends on them.
+    double deviceFrame = 0;
+    float deviceGain = 0;
+};
+
+struct SourceState {
+    ClipPtr clip;
+    float volume = 1;
+    bool loop = false;
+    std::optional<Voice> main;
+    std::vector<Voice> oneShots;
+};
+
+class MixerCore {
+public:
+    SourceId create();
+    void destroy(SourceId id);
+
+    void setClip(SourceId id, ClipPtr clip);
+    ClipPtr clip(SourceId id) const;
+    void play(SourceId id);
+    void playOneShot(SourceId id, ClipPtr clip, float scale);
+    void stop(SourceId id);
+    void setVolume(SourceId id, float volume);
+    float volume(SourceId id) const;
+    void setLoop(SourceId id, bool loop);
+    bool loop(SourceId id) const;
+    bool isPlaying(SourceId id) const;
+    double time(SourceId id) const;
+
+    void advance(double seconds);
+    void setPaused(bool paused);
+    bool paused() const;
+
+    // Device thread: adds what is playing into `stereo` (interleaved left, right), which it clears
+    // first. Follows the game clock loosely: see mixer_render.cpp.
+    void render(std::span<float> stereo);
+
+private:
+    // A voice the game no longer plays, still sounding on the device for a moment: stopped
+    // voices fade out quickly instead of clicking, voices that reached their end play it out.
+    struct Release {
+        Voice voice;
+        float gain; // gain it fades to
+    };
+    static constexpr std::size_t kMaxReleases = 32; // bounds the list when no device drains it
+
+    SourceState& state(SourceId id);
+    const SourceState& state(SourceId id) const;
+    void release(Voice&& voice, float gain);
+    void stopVoices(SourceState& source);
+
+    mutable std::mutex mutex_;
+    std::map<SourceId, SourceState> sources_;
+    SourceId nextId_ = 1;
+    bool paused_ = false;
+    std::vector<Release> releases_;
+};
+
+} // namespace sw::audio::detail

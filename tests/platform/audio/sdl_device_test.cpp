@@ -1,0 +1,129 @@
+// The SDL device on SDL's dummy driver, which runs the audio thread and callbacks without sound
+// hardware, and the choice between speakers and silence.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/sdl_device.h"
+#include "platform/core/log.h"
+#include "clip_fixtures.h"
+
+namespace sw::audio {
+namespace {
+
+using test::constantClip;
+
+class SdlDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(setenv("SDL_AUDIODRIVER", "dummy", 1), 0); }
+    void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+
+    std::unique_ptr<SdlDevice> open(Mixer& mixer) {
+        std::string error;
+        auto device = SdlDevice::open(mixer, error);
+        EXPECT_NE(device, nullptr) << error;
+        return device;
+    }
+};
+
+// Waits (without asserting on how long it takes) until the device has sent `frames` more frames.
+void waitForFrames(const SdlDevice& device, std::uint64_t frames) {
+    const std::uint64_t target = device.framesSent() + frames;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (device.framesSent() < target) {
+        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the device stopped asking for audio";
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+TEST_F(SdlDeviceTest, MixesWhatPlaysWithoutMovingTheGameClock) {
+    Mixer mixer;
+    auto device = open(mixer);
+    ASSERT_NE(device, nullptr);
+    EXPECT_TRUE(device->audible());
+    EXPECT_NE(device->description().find("dummy"), std::string::npos) << device->description();
+
+    Source source = mixer.createSource();
+    source.setClip(constantClip(0.05, 0.4f));
+    source.play();
+    waitForFrames(*device, 8192); // several times the clip's length
+    EXPECT_NEAR(device->peakSent(), 0.4f, 1e-6);
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_EQ(source.time(), 0);
+}
+
+TEST_F(SdlDeviceTest, StateMatchesTheSilentDeviceFrameByFrame) {
+    Mixer withSpeakers, headless;
+    auto device = open(withSpeakers);
+    ASSERT_NE(device, nullptr);
+    SilentDevice silent;
+    EXPECT_FALSE(silent.audible());
+
+    const ClipPtr clip = constantClip(0.2), shot = constantClip(0.07);
+    Source a = withSpeakers.createSource(), b = headless.createSource();
+    for (Source* s : {&a, &b}) {
+        s->setClip(clip);
+        s->play();
+    }
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame % 9 == 0)
+            for (Source* s : {&a, &b}) s->playOneShot(shot);
+        if (frame == 20)
+            for (Mixer* m : {&withSpeakers, &headless}) m->setPaused(true);
+        if (frame == 25)
+            for (Mixer* m : {&withSpeakers, &headless}) m->setPaused(false);
+        withSpeakers.advance(test::kFrameSeconds);
+        headless.advance(test::kFrameSeconds);
+        std::this_thread::sleep_for(std::chrono::milliseconds(4)); // let callbacks interleave
+        ASSERT_EQ(a.isPlaying(), b.isPlaying()) << "frame " << frame;
+        ASSERT_EQ(a.time(), b.time()) << "frame " << frame;
+    }
+}
+
+TEST_F(SdlDeviceTest, SourcesComeAndGoWhileTheDeviceMixes) {
+    Mixer mixer;
+    auto device = open(mixer);
+    ASSERT_NE(device, nullptr);
+    const ClipPtr clip = constantClip(0.5, 0.1f);
+    const std::uint64_t until = device->framesSent() + 16 * 1024;
+    std::vector<Source> alive;
+    for (int i = 0; device->framesSent() < until; ++i) {
+        Source source = mixer.createSource();
+        source.setClip(clip);
+        source.setLoop(i % 2 == 0);
+        source.play();
+        source.playOneShot(clip, 0.5f);
+        alive.push_back(std::move(source));
+        if (alive.size() > 6) alive.erase(alive.begin()); // destroyed mid-mix, sometimes
+        mixer.advance(0.001);
+        if (i % 50 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    device.reset();
+    EXPECT_TRUE(alive.back().isPlaying());
+}
+
+TEST_F(SdlDeviceTest, SpeakersWhenAskedSilenceWhenNot) {
+    Mixer mixer;
+    EXPECT_TRUE(openAudioDevice(mixer, AudioOutput::Speakers)->audible());
+    EXPECT_FALSE(openAudioDevice(mixer, AudioOutput::Silent)->audible());
+}
+
+TEST_F(SdlDeviceTest, NoDeviceFallsBackToSilenceAndSaysWhy) {
+    ASSERT_EQ(setenv("SDL_AUDIODRIVER", "no-such-driver", 1), 0);
+    Mixer mixer;
+    std::string error;
+    EXPECT_EQ(SdlDevice::open(mixer, error), nullptr);
+    EXPECT_FALSE(error.empty());
+
+    sw::Log::get().clear();
+    EXPECT_FALSE(openAudioDevice(mixer, AudioOutput::Speakers)->audible());
+    ASSERT_EQ(sw::Log::get().lines().size(), 1u);
+    EXPECT_EQ(sw::Log::get().lines()[0].rfind("No sound device (", 0), 0u) << sw::Log::get().lines()[0];
+}
+
+} // namespace
+} // namespace sw::audio
