@@ -17,8 +17,9 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
-    // The world goes before the scheduler and the clocks it refers to; it is declared after them,
-    // so member order already does this. Subsystems are owned elsewhere.
+    // Destroy hooks may still reach the engine, so the world goes while it is current.
+    world_.clear();
+    scheduler_.clear();
     currentEngine = nullptr;
 }
 

@@ -51,12 +51,13 @@ World::World(Scheduler& scheduler, const Time& time)
     kept_.world_ = this;
 }
 
-World::~World() {
+World::~World() { clear(); }
+
+void World::clear() {
     replaceScene(std::make_unique<Scene>());
-    while (!kept_.roots_.empty()) {
-        tearDown(*kept_.roots_.back());
-        kept_.roots_.pop_back();
-    }
+    for (std::size_t i = 0; i < kept_.roots_.size(); ++i) tearDown(*kept_.roots_[i]);
+    kept_.roots_.clear();
+    structureChanged();
 }
 
 Object& World::create(std::string name, Object* parent) {

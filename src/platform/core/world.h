@@ -84,6 +84,8 @@ public:
     // Replaces the loaded scene: the old objects get their disable and destroy hooks, then the
     // new ones come alive in scene order.
     void replaceScene(std::unique_ptr<Scene> next);
+    // Destroys everything, kept objects too, with their hooks (engine shutdown).
+    void clear();
 
     // ---- the stages of the frame that run hooks ----
     void runFirstFrameHooks();

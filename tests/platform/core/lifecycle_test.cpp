@@ -160,3 +160,27 @@ TEST_F(Lifecycle, LookupsFollowSceneOrder) {
 
 } // namespace
 } // namespace sw::test
+
+namespace sw::test {
+namespace {
+class ReachesEngineOnDestroy : public Behaviour {
+    SW_TYPE(ReachesEngineOnDestroy, Behaviour)
+public:
+    static inline double seenAt = -1;
+    void onDestroy() override { seenAt = engine().time().now(); }
+};
+SW_REGISTER(ReachesEngineOnDestroy) { type.classState([] { ReachesEngineOnDestroy::seenAt = -1; }); }
+
+TEST(EngineShutdown, DestroyHooksOfLoadedAndKeptObjectsStillReachTheEngine) {
+    ClassState::resetAll();
+    {
+        Engine engine;
+        Object& kept = engine.world().create("Kept");
+        kept.addComponent<ReachesEngineOnDestroy>();
+        engine.world().keepAcrossLoads(kept);
+        engine.runFrame(0.5);
+    }
+    EXPECT_DOUBLE_EQ(ReachesEngineOnDestroy::seenAt, 0.5);
+}
+} // namespace
+} // namespace sw::test
