@@ -1,0 +1,48 @@
+#pragma once
+// What the devices hold down right now: keys, controller buttons and sticks, and where each
+// pointer is. Updated from the input queue in the frame's input stage; read by the key bindings
+// and by behaviours that follow the pointer.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+#include <glm/vec2.hpp>
+
+#include "platform/input/input_event.h"
+
+namespace sw {
+
+class InputDevices {
+public:
+    static InputDevices& get();
+
+    void apply(const InputEvent& event);
+
+    bool keyDown(std::int32_t key) const { return keys_.count(key) != 0; }
+    // On any connected controller.
+    bool gamepadButtonDown(int button) const;
+    // The stick or trigger deflected furthest on any controller, in [-1, 1].
+    float gamepadAxis(int axis) const;
+
+    // Where the pointer that moved last is, in screen pixels: the mouse, or the finger that
+    // touched or moved most recently.
+    glm::vec2 pointerPosition() const { return lastPointerPosition_; }
+    std::optional<glm::vec2> pointerPosition(int pointer) const;
+    bool pointerDown(int pointer) const;
+    int pointersDown() const;
+
+private:
+    struct Pointer {
+        glm::vec2 position{0.0f};
+        bool down = false;
+    };
+    std::set<std::int32_t> keys_;
+    std::set<std::pair<int, int>> padButtons_;      // (pad, button)
+    std::map<std::pair<int, int>, float> padAxes_;  // (pad, axis) -> value
+    std::map<int, Pointer> pointers_;
+    glm::vec2 lastPointerPosition_{0.0f};
+};
+
+} // namespace sw

@@ -1,0 +1,65 @@
+#include "platform/input/key_axis_binding.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/input/input_devices.h"
+#include "platform/input/virtual_axes.h"
+
+namespace sw {
+
+namespace {
+// Bindings that are running, in the order they started: the ones the input stage updates.
+std::vector<KeyAxisBinding*>& runningBindings() {
+    static std::vector<KeyAxisBinding*> list;
+    return list;
+}
+} // namespace
+
+SW_REGISTER(KeyAxisBinding) {
+    type.field("axis", &KeyAxisBinding::axis)
+        .field("negativeKey", &KeyAxisBinding::negativeKey)
+        .field("positiveKey", &KeyAxisBinding::positiveKey)
+        .field("negativeButton", &KeyAxisBinding::negativeButton)
+        .field("positiveButton", &KeyAxisBinding::positiveButton)
+        .field("gamepadAxis", &KeyAxisBinding::gamepadAxis)
+        .field("invertGamepadAxis", &KeyAxisBinding::invertGamepadAxis)
+        .field("deadZone", &KeyAxisBinding::deadZone)
+        .classState([] { runningBindings().clear(); });
+}
+
+float KeyAxisBinding::value(const InputDevices& devices) const {
+    const bool negative = (!negativeKey.empty() && devices.keyDown(negativeKey.code)) ||
+                          (!negativeButton.empty() && devices.gamepadButtonDown(negativeButton.button));
+    const bool positive = (!positiveKey.empty() && devices.keyDown(positiveKey.code)) ||
+                          (!positiveButton.empty() && devices.gamepadButtonDown(positiveButton.button));
+    if (negative || positive) return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
+    if (gamepadAxis.empty()) return 0.0f;
+    const float stick = devices.gamepadAxis(gamepadAxis.axis) * (invertGamepadAxis ? -1.0f : 1.0f);
+    return std::abs(stick) < deadZone ? 0.0f : std::clamp(stick, -1.0f, 1.0f);
+}
+
+void KeyAxisBinding::onCreate() {
+    if (axis.empty()) log("KeyAxisBinding on " + object().path() + " names no axis; it delivers nothing");
+}
+
+void KeyAxisBinding::onEnable() {
+    source_ = "keys@" + std::to_string(handle().index) + "." + std::to_string(handle().generation);
+    runningBindings().push_back(this);
+}
+
+void KeyAxisBinding::onDisable() {
+    auto& list = runningBindings();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    // A machine that is put away lets go of its axis at once, even with a key still held.
+    VirtualAxes::get().clearSource(source_);
+}
+
+void KeyAxisBinding::updateAll(const InputDevices& devices) {
+    for (KeyAxisBinding* b : runningBindings())
+        if (b->isActiveAndEnabled() && !b->axis.empty()) VirtualAxes::get().set(b->axis, b->source_, b->value(devices));
+}
+
+} // namespace sw

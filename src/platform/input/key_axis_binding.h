@@ -1,0 +1,44 @@
+#pragma once
+// Keyboard and game controller input for one virtual axis, placed on a machine in its scene or
+// template file so that each machine's keys live with it: the binding delivers only while its
+// object is active and the behaviour enabled. Keys and controller buttons give exactly -1, 0 or
+// +1, so the machines' full-deflection rule treats them like a joystick pushed to its rim; a
+// stick gives its own value.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/input/input_names.h"
+
+namespace sw {
+
+class InputDevices;
+
+class KeyAxisBinding : public Behaviour {
+    SW_TYPE(KeyAxisBinding, Behaviour)
+public:
+    std::string axis;
+    KeyName negativeKey;
+    KeyName positiveKey;
+    GamepadButtonName negativeButton;
+    GamepadButtonName positiveButton;
+    GamepadAxisName gamepadAxis;
+    bool invertGamepadAxis = false;   // controller sticks read positive downwards
+    float deadZone = 0.2f;            // stick deflections below this read 0
+
+    // Held keys and buttons decide when there are any (both directions held cancel out to 0);
+    // otherwise the stick outside its dead zone.
+    float value(const InputDevices& devices) const;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    // Writes the value of every running binding into its axis (the frame's input stage).
+    static void updateAll(const InputDevices& devices);
+
+private:
+    std::string source_;   // this binding's share of its axis
+};
+
+} // namespace sw

@@ -1,0 +1,95 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/input/screen.h"
+#include "platform/ui/rect_transform.h"
+
+namespace sw {
+
+namespace {
+std::vector<Canvas*>& runningCanvases() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+
+// Where an object comes in scene order: the loaded scene before the kept objects, then root
+// index, then child index at each level.
+std::vector<std::size_t> sceneOrderKey(Object& o) {
+    std::vector<std::size_t> key;
+    for (Object* at = &o; at; at = at->parent()) key.push_back(at->siblingIndex());
+    Object& root = o.root();
+    bool kept = false;
+    if (World* w = o.world())
+        for (auto& r : w->kept().roots()) kept = kept || r.get() == &root;
+    key.push_back(kept ? 1 : 0);
+    std::reverse(key.begin(), key.end());
+    return key;
+}
+} // namespace
+
+SW_REGISTER(Canvas) {
+    type.field("sortOrder", &Canvas::sortOrder)
+        .field("referenceWidth", &Canvas::referenceWidth)
+        .field("referenceHeight", &Canvas::referenceHeight)
+        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+        .classState([] { runningCanvases().clear(); });
+}
+
+SW_REGISTER(CanvasGroup) {
+    type.field("alpha", &CanvasGroup::alpha).field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+float Canvas::scaleFactor() const {
+    if (referenceWidth <= 0 || referenceHeight <= 0) return 1.0f;
+    const glm::vec2 screen = Screen::get().size();
+    // Blended on a log scale, so that a screen twice as wide and half as high keeps scale 1.
+    const float byWidth = std::log2(screen.x / referenceWidth);
+    const float byHeight = std::log2(screen.y / referenceHeight);
+    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    return std::exp2(byWidth + (byHeight - byWidth) * match);
+}
+
+glm::vec2 Canvas::size() const { return Screen::get().size() / scaleFactor(); }
+
+void Canvas::applyLayout() {
+    const RectTransform* rt = object().getComponent<RectTransform>();
+    const glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
+    const float s = scaleFactor();
+    Transform& t = transform();
+    t.setLocalPosition(glm::vec3(pivot * Screen::get().size(), 0.0f));
+    t.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    t.setLocalScale(glm::vec3(s, s, 1.0f));
+}
+
+void Canvas::onEnable() { runningCanvases().push_back(this); }
+
+void Canvas::onDisable() {
+    auto& list = runningCanvases();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+std::vector<Canvas*> Canvas::inDrawOrder() {
+    std::vector<std::pair<std::vector<std::size_t>, Canvas*>> keyed;
+    for (Canvas* c : runningCanvases())
+        if (c->isActiveAndEnabled()) keyed.emplace_back(sceneOrderKey(c->object()), c);
+    std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) {
+        if (a.second->sortOrder != b.second->sortOrder) return a.second->sortOrder < b.second->sortOrder;
+        return a.first < b.first;
+    });
+    std::vector<Canvas*> out;
+    for (auto& [key, c] : keyed) out.push_back(c);
+    return out;
+}
+
+void layoutCanvases() {
+    for (Canvas* c : Canvas::inDrawOrder()) {
+        c->applyLayout();
+        layoutChildren(c->object(), canvasFrame(*c));
+    }
+}
+
+} // namespace sw

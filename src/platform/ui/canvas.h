@@ -1,0 +1,51 @@
+#pragma once
+// A screen-space canvas: the root of a UI tree, drawn over the 3D view. Canvases draw (and take
+// hits) in the order of their sort order, then of the scene; a disabled canvas does neither.
+//
+// A canvas is laid out for a reference resolution and scaled to the screen, blending the width
+// and height ratios (matchWidthOrHeight 0: by width, 1: by height), so that a layout made for one
+// screen holds from phone to desktop sizes. A reference size of 0 keeps one canvas unit per pixel.
+// Canvas objects are expected at the root of their scene (or under objects left in place).
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/core/component.h"
+
+namespace sw {
+
+class Canvas : public Behaviour {
+    SW_TYPE(Canvas, Behaviour)
+public:
+    int sortOrder = 0;
+    float referenceWidth = 1280;
+    float referenceHeight = 720;
+    float matchWidthOrHeight = 0.5f;
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The screen in canvas units.
+    glm::vec2 size() const;
+    // Places the canvas object over the screen: its pivot at the pivot's place on screen, scaled
+    // by the scale factor, unturned.
+    void applyLayout();
+
+    void onEnable() override;
+    void onDisable() override;
+
+    // The running canvases, the one drawn first (and hit last) first.
+    static std::vector<Canvas*> inDrawOrder();
+};
+
+// Multiplies the opacity of everything below it, and can let hits pass through it.
+class CanvasGroup : public Component {
+    SW_TYPE(CanvasGroup, Component)
+public:
+    float alpha = 1;
+    bool blocksRaycasts = true;
+};
+
+// Lays out every running canvas and the elements below it for the screen as it is now.
+void layoutCanvases();
+
+} // namespace sw

@@ -1,0 +1,40 @@
+#pragma once
+// A slider: a value kept within [minValue, maxValue] on every write, shown by a fill that spans
+// the same fraction of the slider's width. Code and tweens write the value through setValue;
+// scene files set it as the field `value`, clamped when the slider comes alive.
+#include "platform/core/component.h"
+#include "platform/ui/rect_transform.h"
+
+namespace sw {
+
+class Slider : public Behaviour {
+    SW_TYPE(Slider, Behaviour)
+public:
+    Ref<RectTransform> fill;   // may be empty; stretched from the left edge to the value
+
+    float value() const { return value_; }
+    float minValue() const { return minValue_; }
+    float maxValue() const { return maxValue_; }
+    void setValue(float v);
+    // Narrowing the range clamps the value into it.
+    void setRange(float min, float max);
+    // Where the value lies in the range, 0 to 1.
+    float normalizedValue() const;
+
+    void onCreate() override;
+
+    // For the type registration: the stored fields, which everything else writes through the
+    // setters above.
+    static constexpr float Slider::*valueField() { return &Slider::value_; }
+    static constexpr float Slider::*minField() { return &Slider::minValue_; }
+    static constexpr float Slider::*maxField() { return &Slider::maxValue_; }
+
+private:
+    void showFill();
+
+    float minValue_ = 0;
+    float maxValue_ = 1;
+    float value_ = 0;
+};
+
+} // namespace sw

@@ -1,0 +1,164 @@
+// On-screen joysticks and hold buttons, and key bindings, through the frame's input stage.
+#include <gtest/gtest.h>
+
+#include "platform/input/hold_button.h"
+#include "platform/input/key_axis_binding.h"
+#include "platform/input/screen.h"
+#include "platform/input/touch_joystick.h"
+#include "platform/input/virtual_axes.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "ui_fixture.h"
+
+namespace sw::test {
+namespace {
+
+float axis(const char* name) { return VirtualAxes::get().value(name); }
+
+class TouchControls : public UiTest {
+protected:
+    TouchControls() {
+        canvas = &createCanvas(world(), "Controls");
+        // A joystick of radius 80 canvas units centred at 200, 200, with a knob.
+        stick = &createElement(*canvas, "Stick", {100, 100, 200, 200});
+        stick->addComponent<Image>();
+        joystick = &stick->addComponent<TouchJoystick>();
+        joystick->horizontalAxis = "MCLR";
+        joystick->verticalAxis = "MCUD";
+        Object& knob = createElement(*stick, "Knob", {80, 80, 40, 40});
+        joystick->knob = &knob.transform();
+        // A pair of hold buttons on one axis.
+        upButton = &createElement(*canvas, "Up", {1000, 300, 100, 100});
+        upButton->addComponent<Image>();
+        auto& upHold = upButton->addComponent<HoldButton>();
+        upHold.axis = "Vertical";
+        downButton = &createElement(*canvas, "Down", {1000, 100, 100, 100});
+        downButton->addComponent<Image>();
+        auto& downHold = downButton->addComponent<HoldButton>();
+        downHold.axis = "Vertical";
+        downHold.direction = HoldButton::Direction::Negative;
+        runFrames(1);
+    }
+    glm::vec2 knobAt() { return glm::vec2(joystick->knob->position()); }
+
+    Object* canvas = nullptr;
+    Object* stick = nullptr;
+    TouchJoystick* joystick = nullptr;
+    Object* upButton = nullptr;
+    Object* downButton = nullptr;
+};
+
+TEST_F(TouchControls, AJoystickAtItsRimReadsExactlyOne) {
+    struct Case { glm::vec2 offset; float horizontal, vertical; } cases[] = {
+        {{80, 0}, 1, 0},
+        {{-80, 0}, -1, 0},
+        {{0, 80}, 0, 1},
+        {{0, -80}, 0, -1},
+        {{80, 6}, 1, 0.075f},     // a finger a little off the horizontal still reads full across
+        {{200, 0}, 1, 0},         // beyond the rim
+        {{40, -20}, 0.5f, -0.25f},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 centre(200, 200);
+        queue(PointerPhase::Down, centre + glm::vec2(1, 0), 1);
+        queue(PointerPhase::Move, centre + c.offset, 1);
+        runFrames(1);
+        EXPECT_EQ(axis("MCLR"), c.horizontal) << c.offset.x << ", " << c.offset.y;
+        EXPECT_FLOAT_EQ(axis("MCUD"), c.vertical) << c.offset.x << ", " << c.offset.y;
+        up(centre + c.offset, 1);
+    }
+}
+
+TEST_F(TouchControls, OnAScaledCanvasTheRimIsScaledToo) {
+    Screen::get().resize(1920, 1080);   // canvas scale 1.5: the centre is at 300, 300, the rim 120 px away
+    runFrames(1);
+    for (float rim : {120.0f, 120.00001f, 119.99999f}) {
+        queue(PointerPhase::Down, {300, 300}, 1);
+        queue(PointerPhase::Move, {300 + rim, 300}, 1);
+        runFrames(1);
+        EXPECT_EQ(axis("MCLR"), 1.0f) << rim;
+        up({300 + rim, 300}, 1);
+    }
+}
+
+TEST_F(TouchControls, TheKnobStaysInsideTheRimAndComesBackOnRelease) {
+    down({200, 200}, 1);
+    moveTo({200, 400}, 1);
+    EXPECT_EQ(knobAt(), glm::vec2(200, 280));
+    EXPECT_EQ(axis("MCUD"), 1.0f);
+    up({200, 400}, 1);
+    EXPECT_EQ(knobAt(), glm::vec2(200, 200));
+    EXPECT_EQ(axis("MCUD"), 0.0f);
+    EXPECT_EQ(axis("MCLR"), 0.0f);
+}
+
+TEST_F(TouchControls, HidingAHeldJoystickLetsGoOfItsAxes) {
+    down({280, 200}, 1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+    stick->setActive(false);
+    EXPECT_EQ(axis("MCLR"), 0.0f);
+    stick->setActive(true);
+    moveTo({280, 210}, 1);
+    EXPECT_EQ(axis("MCLR"), 0.0f) << "the press is over for it";
+}
+
+TEST_F(TouchControls, AHoldButtonGivesPlusOrMinusOneWhileHeld) {
+    down({1050, 350}, 1);
+    EXPECT_EQ(axis("Vertical"), 1.0f);
+    moveTo({600, 600}, 1);
+    EXPECT_EQ(axis("Vertical"), 1.0f) << "held though the finger slid off";
+    up({600, 600}, 1);
+    EXPECT_EQ(axis("Vertical"), 0.0f);
+    down({1050, 150}, 1);
+    EXPECT_EQ(axis("Vertical"), -1.0f);
+    up({1050, 150}, 1);
+    EXPECT_EQ(axis("Vertical"), 0.0f);
+}
+
+TEST_F(TouchControls, AFingerOnTheJoystickAndAnotherOnAButtonWorkTogether) {
+    Object& drop = createElement(*canvas, "Drop", {600, 100, 100, 100});
+    drop.addComponent<Image>();
+    int clicks = 0;
+    drop.addComponent<Button>().addListener([&] { ++clicks; });
+    queue(PointerPhase::Down, {200, 200}, 1);
+    queue(PointerPhase::Move, {290, 200}, 1);
+    queue(PointerPhase::Down, {650, 150}, 2);
+    queue(PointerPhase::Down, {1050, 150}, 3);
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+    EXPECT_EQ(axis("Vertical"), -1.0f);
+    queue(PointerPhase::Up, {650, 150}, 2);
+    queue(PointerPhase::Move, {290, 120}, 1);
+    runFrames(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+    EXPECT_EQ(axis("MCUD"), -1.0f);
+    EXPECT_EQ(axis("Vertical"), -1.0f);
+    queue(PointerPhase::Up, {290, 120}, 1);
+    queue(PointerPhase::Up, {1050, 150}, 3);
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 0.0f);
+    EXPECT_EQ(axis("Vertical"), 0.0f);
+}
+
+TEST_F(TouchControls, AKeyBindingAndATouchControlShareAnAxis) {
+    Object& crane = world().create("Crane");
+    auto& keys = crane.addComponent<KeyAxisBinding>();
+    keys.axis = "MCLR";
+    keys.negativeKey = KeyName("Left");
+    keys.positiveKey = KeyName("Right");
+    InputQueue::get().push(KeyInput{keys.negativeKey.code, true});
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), -1.0f);
+    InputQueue::get().push(KeyInput{keys.negativeKey.code, false});
+    InputQueue::get().push(KeyInput{keys.positiveKey.code, true});
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+    down({160, 200}, 1);   // the joystick half left
+    EXPECT_EQ(axis("MCLR"), 0.5f);
+    up({160, 200}, 1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+}
+
+} // namespace
+} // namespace sw::test
