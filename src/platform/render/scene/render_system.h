@@ -1,0 +1,39 @@
+#pragma once
+// Drawing in the frame: gathers what the drawing camera sees, the canvases, the particles and the
+// overlays into one render frame and hands it to the renderer. The same gathering serves a window,
+// an offscreen picture and a screenshot step.
+#include <functional>
+#include <vector>
+
+#include "platform/core/subsystem.h"
+#include "platform/render/render_frame.h"
+#include "platform/render/renderer.h"
+
+namespace sw {
+
+// Draws extra items over every canvas (test ad views); called while the frame is gathered.
+using OverlaySource = std::function<void(render::UiDrawList& overlay)>;
+
+class RenderSystem : public Subsystem {
+public:
+    RenderSystem(render::Renderer& renderer, std::function<render::RenderTarget()> target);
+
+    void render(Engine& engine) override;
+    // Gathers and draws one frame now (a screenshot of a headless run, or the window's frame).
+    void draw(Engine& engine);
+    void addOverlaySource(OverlaySource source) { overlays_.push_back(std::move(source)); }
+
+    const render::RenderFrame& lastFrame() const { return frame_; }
+    render::Renderer& renderer() { return renderer_; }
+    render::RenderTarget target() const { return target_(); }
+
+private:
+    render::TextureId spriteTexture(std::string_view name, int pixels);
+
+    render::Renderer& renderer_;
+    std::function<render::RenderTarget()> target_;
+    std::vector<OverlaySource> overlays_;
+    render::RenderFrame frame_;
+};
+
+} // namespace sw

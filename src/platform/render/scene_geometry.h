@@ -1,0 +1,70 @@
+#pragma once
+// The frame's mesh instances merged into world-space triangle lists, ready to draw in a few calls.
+// A software rasteriser pays a fixed price for every instance it draws, far more than this costs:
+// so instances outside the view are dropped, small ones take coarser meshes, and the rest are
+// transformed here. Opaque triangles go near to far (hidden pixels are rejected before shading),
+// transparent ones far to near. Shadow casters get their own culling and level of detail.
+#include "platform/render/render_frame.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+namespace sw::render {
+
+// One vertex as the scene shader reads it (attribute locations 0..4).
+struct SceneVertex {
+    glm::vec3 position; // world
+    glm::vec3 normal;   // world, unit length
+    glm::vec2 uv;
+    std::uint8_t colour[4]; // sRGB, straight alpha
+    float lit;
+};
+
+// Triangles drawn with one texture, as a run of indices.
+struct GeometryRange {
+    TextureId texture;
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+};
+
+struct SceneGeometry {
+    std::vector<SceneVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<GeometryRange> opaque;
+    std::vector<GeometryRange> transparent; // in drawing order
+    std::vector<glm::vec3> shadowVertices;  // world
+    std::vector<std::uint32_t> shadowIndices;
+
+    void clear();
+    std::size_t triangleCount() const { return (indices.size() + shadowIndices.size()) / 3; }
+};
+
+struct GeometryView {
+    glm::mat4 viewProjection;
+    glm::vec3 cameraPosition;
+    glm::vec3 cameraForward;
+    float pixelsPerMetreAtOneMetre; // viewport height / (2 tan(fov / 2))
+    // When shadows are drawn: the sun's world-to-clip matrix and its texel size in metres, and the
+    // camera's view out to the shadow distance, where shadows can be seen.
+    struct Shadow {
+        glm::mat4 lightViewProjection;
+        float texelWorldSize;
+        glm::mat4 receiverViewProjection;
+        glm::vec3 sunDirection; // unit, the way the light travels
+        float reach;            // how far a shadow can fall from its caster
+    };
+    std::optional<Shadow> shadow;
+};
+
+// The level of detail for something this many pixels (or shadow texels) across.
+int lodLevelFor(float projectedDiameter);
+
+// Fills `out`, reusing its storage; returns how many instances will be seen. Instances whose mesh
+// is not in `meshes` are a programming error: asserted, and skipped in release builds.
+std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshCache& meshes,
+                               const GeometryView& view, SceneGeometry& out);
+
+} // namespace sw::render
