@@ -1,0 +1,21 @@
+#pragma once
+// The project's scene files: every assets/scenes/NAME.yaml as the scene NAME, and the check of
+// every scene and template that `sitework --check-scenes` runs in CI.
+#include <filesystem>
+#include <ostream>
+
+namespace sw {
+
+class SceneRegistry;
+class TemplateLibrary;
+
+// Registers each assets/scenes/NAME.yaml as a scene NAME whose factory reads the file on every
+// request and, when it has errors, gives no scene and the full list. `templates` must outlive the
+// registry's use of the factories.
+void registerSceneFiles(SceneRegistry& registry, TemplateLibrary& templates, const std::filesystem::path& assetsDir);
+
+// Checks every template and scene under `assetsDir`, writes each error on its own line and a
+// summary, and returns the exit status: 0 when all are sound, 1 otherwise.
+int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out);
+
+} // namespace sw
