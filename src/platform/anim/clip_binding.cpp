@@ -1,0 +1,99 @@
+#include "platform/anim/clip_binding.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/anim/clip_events.h"
+#include "platform/core/euler.h"
+#include "platform/core/log.h"
+
+namespace sw {
+
+namespace {
+std::string where(const AnimationClip& clip, int line) { return clip.file + ":" + std::to_string(line); }
+
+float* fieldOf(const Ref<Component>& component, const FieldInfo* field) {
+    Component* c = component.get();
+    return c && !c->destroyPending() ? static_cast<float*>(field->in(*c)) : nullptr;
+}
+} // namespace
+
+void ClipBinding::bind(const AnimationClip& clip, Object& root) {
+    clip_ = &clip;
+    targets_.clear();
+    const std::string who = "Clip " + clip.name + " on " + root.path();
+    for (const ClipCurve& curve : clip.curves) {
+        Object* o = curve.path.empty() ? &root : root.findPath(curve.path);
+        if (!o) {
+            log(who + ": nothing at " + curve.path + " (" + where(clip, curve.line) + ")");
+            continue;
+        }
+        Target t;
+        t.curve = &curve;
+        t.object = Ref<Object>(o);
+        if (curve.property == ClipProperty::Field) {
+            const TypeInfo* type = TypeRegistry::get().find(curve.className);
+            Component* c = type ? o->getComponent(*type) : nullptr;
+            if (!c) {
+                log(who + ": " + o->path() + " has no " + curve.className + " (" + where(clip, curve.line) + ")");
+                continue;
+            }
+            t.component = Ref<Component>(c);
+            t.field = c->type().findField(curve.fieldName);
+        }
+        targets_.push_back(std::move(t));
+    }
+    for (const ClipEvent& event : clip.events)
+        if (!hasEventReceiver(event, root))
+            log(who + ": no behaviour on it has a method " + event.method +
+                (event.argument ? " taking a number" : " without arguments") + " (" + where(clip, event.line) + ")");
+}
+
+void ClipBinding::capture() {
+    for (Target& t : targets_) {
+        Object* o = t.object.get();
+        if (!o) continue;
+        const Transform& x = o->transform();
+        switch (t.curve->property) {
+        case ClipProperty::Position: t.captured = glm::vec4(x.localPosition(), 0); break;
+        case ClipProperty::Rotation: {
+            const glm::quat q = x.localRotation();
+            t.captured = {q.x, q.y, q.z, q.w};
+            break;
+        }
+        case ClipProperty::Scale: t.captured = glm::vec4(x.localScale(), 0); break;
+        case ClipProperty::Active: t.captured = glm::vec4(o->activeSelf() ? 1.0f : 0.0f); break;
+        case ClipProperty::Field:
+            if (float* f = fieldOf(t.component, t.field)) t.captured = glm::vec4(*f);
+            break;
+        }
+    }
+}
+
+void ClipBinding::apply(float time, float weight) const {
+    const bool blending = weight < 1.0f;
+    for (const Target& t : targets_) {
+        Object* o = t.object.get();
+        if (!o || o->destroyPending()) continue;
+        const glm::vec3 v = t.curve->sample(time);
+        const glm::vec3 from(t.captured);
+        Transform& x = o->transform();
+        switch (t.curve->property) {
+        case ClipProperty::Position: x.setLocalPosition(blending ? glm::mix(from, v, weight) : v); break;
+        case ClipProperty::Rotation: {
+            const glm::quat q = quatFromEuler(v);
+            const glm::quat captured(t.captured.w, t.captured.x, t.captured.y, t.captured.z);
+            x.setLocalRotation(blending ? glm::slerp(captured, q, weight) : q);
+            break;
+        }
+        case ClipProperty::Scale: x.setLocalScale(blending ? glm::mix(from, v, weight) : v); break;
+        case ClipProperty::Active:
+            if (const bool on = v.x > 0.5f; o->activeSelf() != on) o->setActive(on);
+            break;
+        case ClipProperty::Field:
+            if (float* f = fieldOf(t.component, t.field)) *f = blending ? glm::mix(from.x, v.x, weight) : v.x;
+            break;
+        }
+    }
+}
+
+} // namespace sw
