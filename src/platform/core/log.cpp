@@ -20,6 +20,8 @@ void Log::write(std::string_view line) {
     if (out_) {
         std::fwrite(line.data(), 1, line.size(), out_);
         std::fputc('\n', out_);
+        // Lines are few; each reaches the file at once, so a killed run keeps every line.
+        if (ownsOut_) std::fflush(out_);
     }
 }
 

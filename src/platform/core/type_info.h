@@ -115,6 +115,11 @@ public:
 
 template <class T> struct FieldTraits;   // specialised below and by modules for their own types
 
+namespace detail {
+template <class M> inline constexpr bool isEnumList = false;
+template <class E> inline constexpr bool isEnumList<std::vector<E>> = std::is_enum_v<E>;
+} // namespace detail
+
 template <class T>
 class TypeBuilder {
 public:
@@ -136,7 +141,7 @@ public:
 
     template <class M>
     TypeBuilder& enumField(const char* name, M T::*member, std::vector<std::string> names) {
-        static_assert(std::is_enum_v<M> || std::is_same_v<M, std::vector<M>>);
+        static_assert(std::is_enum_v<M> || detail::isEnumList<M>, "enumField takes an enumeration or a list of one");
         field(name, member);
         info_.fields.back().enumNames = std::move(names);
         return *this;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <unordered_map>
 
+#include "platform/core/method_binding.h"
 #include "platform/core/scheduler.h"
 
 namespace sw {
@@ -94,8 +95,12 @@ void remapReference(RefBase& ref, const World::HandleMap& map) {
     if (it != map.end()) ref.setHandle(it->second);
 }
 
-bool isReference(FieldKind k) {
-    return k == FieldKind::ObjectRef || k == FieldKind::TransformRef || k == FieldKind::ComponentRef;
+// The reference a field value holds: the value itself, or the target of a bound call.
+RefBase* referenceIn(FieldKind k, void* value) {
+    if (k == FieldKind::ObjectRef || k == FieldKind::TransformRef || k == FieldKind::ComponentRef)
+        return static_cast<RefBase*>(value);
+    if (k == FieldKind::Binding) return &static_cast<MethodBinding*>(value)->target;
+    return nullptr;
 }
 } // namespace
 
@@ -107,11 +112,11 @@ Object& World::instantiate(const Object& prototype, Object* parent) {
     for (Component* c : copies) {
         for (const FieldInfo* f : c->type().allFields()) {
             void* at = f->in(*c);
-            if (isReference(f->kind)) {
-                remapReference(*static_cast<RefBase*>(at), map);
-            } else if (f->kind == FieldKind::List && isReference(f->elementKind)) {
+            if (RefBase* ref = referenceIn(f->kind, at)) {
+                remapReference(*ref, map);
+            } else if (f->kind == FieldKind::List && referenceIn(f->elementKind, at)) {
                 for (std::size_t i = 0, n = f->listSize(at); i < n; ++i)
-                    remapReference(*static_cast<RefBase*>(f->listElement(at, i)), map);
+                    remapReference(*referenceIn(f->elementKind, f->listElement(at, i)), map);
             }
         }
     }
@@ -214,10 +219,14 @@ void World::replaceScene(std::unique_ptr<Scene> next) {
     structureChanged();
     scene_ = std::move(next);
     scene_->world_ = this;
-    for (std::size_t i = 0; i < scene_->roots_.size(); ++i) {
-        scene_->roots_[i]->scene_ = scene_.get();
-        bringAlive(*scene_->roots_[i]);
+    // Creation hooks may move roots to the kept objects (a kit keeping itself, or found and kept by
+    // an earlier root), which shifts the scene's list: walk a copy, so every root comes alive once.
+    std::vector<Object*> arriving;
+    for (auto& root : scene_->roots_) {
+        root->scene_ = scene_.get();
+        arriving.push_back(root.get());
     }
+    for (Object* root : arriving) bringAlive(*root);
 }
 
 // ---- lifecycle bookkeeping ----

@@ -136,6 +136,31 @@ TEST_F(Lifecycle, SceneLoadAtEndOfFrameKeepsSurvivors) {
     EXPECT_EQ(kitWatcher.frames, 2);
 }
 
+// A behaviour that keeps its object across loads from its creation hook, as screen keepers do.
+class KeepsItself : public Behaviour {
+    SW_TYPE(KeepsItself, Behaviour)
+public:
+    void onCreate() override {
+        trail.push_back(object().name + ".create");
+        engine().world().keepAcrossLoads(object());
+    }
+};
+SW_REGISTER(KeepsItself) {}
+
+TEST_F(Lifecycle, RootsThatKeepThemselvesOnCreationDoNotHideTheirNeighbours) {
+    engine.scenes().add("Splash", [](std::string&) {
+        auto s = std::make_unique<Scene>();
+        s->createRoot("Keeper").addComponent<KeepsItself>();
+        s->createRoot("Next").addComponent<Watcher>().label = "next";
+        s->createRoot("Last").addComponent<Watcher>().label = "last";
+        return s;
+    });
+    ASSERT_TRUE(engine.loadSceneNow("Splash"));
+    EXPECT_EQ(trail, (std::vector<std::string>{"Keeper.create", "next.create", "next.enable", "last.create",
+                                               "last.enable"}));
+    EXPECT_EQ(world().kept().roots().size(), 1u);
+}
+
 TEST_F(Lifecycle, UnknownSceneKeepsTheRunningOneAndSaysWhy) {
     world().create("Still");
     engine.requestScene("Nowhere");

@@ -1,6 +1,7 @@
 // References that read empty once their target is gone, and template copies.
 #include <gtest/gtest.h>
 
+#include "platform/core/method_binding.h"
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
 
@@ -26,6 +27,15 @@ class Other : public Behaviour {
     SW_TYPE(Other, Behaviour)
 };
 SW_REGISTER(Other) {}
+
+class Clicker : public Behaviour {
+    SW_TYPE(Clicker, Behaviour)
+public:
+    std::vector<MethodBinding> onClick;
+    int clicks = 0;
+    void click() { ++clicks; }
+};
+SW_REGISTER(Clicker) { type.field("onClick", &Clicker::onClick).method("click", &Clicker::click); }
 
 class References : public EngineTest {};
 
@@ -101,6 +111,23 @@ TEST_F(References, TemplateCopyIsDeepAndPointsInsideItself) {
     EXPECT_NE(b.findChild("Hook"), copiedHook);
     EXPECT_EQ(copiedHook->transform().localPosition(), glm::vec3(0, -3, 0));
     EXPECT_EQ(mast.target.get(), &hook) << "the template itself is untouched";
+}
+
+TEST_F(References, TemplateCopyBindsCallsToItsOwnObjects) {
+    // A copied button calls the copy's behaviour, not the template's, nor one outside it.
+    Object prototype("Interstitial");
+    auto& clicker = prototype.addComponent<Clicker>();
+    Object& outside = world().create("Outside");
+    auto& outsideClicker = outside.addComponent<Clicker>();
+    clicker.onClick = {{Ref<Object>(&prototype), "Clicker", "click", {}}, {Ref<Object>(&outside), "Clicker", "click", {}}};
+
+    Object& copy = world().instantiate(prototype);
+    auto* copied = copy.getComponent<Clicker>();
+    ASSERT_NE(copied, nullptr);
+    for (const MethodBinding& b : copied->onClick) EXPECT_TRUE(invokeBinding(b));
+    EXPECT_EQ(copied->clicks, 1);
+    EXPECT_EQ(outsideClicker.clicks, 1);
+    EXPECT_EQ(clicker.clicks, 0);
 }
 
 } // namespace
