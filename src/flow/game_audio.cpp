@@ -1,0 +1,40 @@
+#include "flow/game_audio.h"
+
+#include "platform/audio/clip_library.h"
+#include "platform/core/type_info.h"
+
+namespace sw {
+
+namespace {
+audio::Mixer* currentMixer = nullptr;
+const audio::ClipLibrary* currentClips = nullptr;
+
+[[maybe_unused]] const bool registeredForTests = (ClassState::add("GameAudio", [] {
+                                                      currentMixer = nullptr;
+                                                      currentClips = nullptr;
+                                                  }),
+                                                  true);
+} // namespace
+
+void GameAudio::use(audio::Mixer* mixer, const audio::ClipLibrary* clips) {
+    currentMixer = mixer;
+    currentClips = clips;
+}
+
+void GameAudio::setPaused(bool paused) {
+    if (currentMixer) currentMixer->setPaused(paused);
+}
+
+bool GameAudio::paused() { return currentMixer && currentMixer->paused(); }
+
+audio::Source GameAudio::createSource() { return currentMixer ? currentMixer->createSource() : audio::Source(); }
+
+audio::ClipPtr GameAudio::clip(std::string_view name) { return currentClips ? currentClips->get(name) : nullptr; }
+
+void OwnSource::play(audio::ClipPtr clip) {
+    if (!source_.valid()) return;
+    source_.setClip(std::move(clip));
+    source_.play();
+}
+
+} // namespace sw

@@ -1,0 +1,50 @@
+#pragma once
+// The mixer and the clip library the screens play through. The program hands over its own at
+// start-up; without them (tests that don't listen) clicks play nowhere and the global pause
+// changes nothing.
+#include <string_view>
+
+#include "platform/audio/clip.h"
+#include "platform/audio/mixer.h"
+
+namespace sw {
+
+namespace audio {
+class ClipLibrary;
+}
+
+class GameAudio {
+public:
+    // Both must outlive their use; nullptr hands them back.
+    static void use(audio::Mixer* mixer, const audio::ClipLibrary* clips);
+
+    // The global audio pause: every sound holds where it is.
+    static void setPaused(bool paused);
+    static bool paused();
+
+    // A new sound source, or an empty one when there is no mixer.
+    static audio::Source createSource();
+    // The clip of that name; none when there is no library. A name the library lacks is a broken
+    // scene, said by the library.
+    static audio::ClipPtr clip(std::string_view name);
+};
+
+// A behaviour's own sound source. Copying the behaviour (a template instance) gives the copy no
+// source of its own yet: sources are made when a behaviour starts.
+class OwnSource {
+public:
+    OwnSource() = default;
+    OwnSource(const OwnSource&) {}
+    OwnSource& operator=(const OwnSource&) { return *this; }
+
+    void create() { source_ = GameAudio::createSource(); }
+    // Plays the clip from the start; without a mixer or a clip, nothing plays.
+    void play(audio::ClipPtr clip);
+    bool isPlaying() const { return source_.valid() && source_.isPlaying(); }
+    audio::ClipPtr clip() const { return source_.valid() ? source_.clip() : nullptr; }
+
+private:
+    audio::Source source_;
+};
+
+} // namespace sw

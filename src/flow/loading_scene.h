@@ -1,0 +1,31 @@
+#pragma once
+// The loading screens. LoadingScene fills its slider over a native ad and then loads the gameplay
+// scene; LOADING, on the gameplay scene's please-wait panel, fills its own and loads the main
+// menu. Both count physics steps, so they stand still while the game is paused; both load when
+// the slider reaches exactly 50.
+#include "platform/core/component.h"
+
+namespace sw {
+
+class Slider;
+
+class LoadingScene : public Behaviour {
+    SW_TYPE(LoadingScene, Behaviour)
+public:
+    void onFirstFrame() override;
+    void onPhysicsStep() override;
+    void onDisable() override;
+
+    // Runs from 0 to 50; the load comes on the step that clamps it at 50.
+    Ref<Slider> loading;
+};
+
+class LOADING : public Behaviour {
+    SW_TYPE(LOADING, Behaviour)
+public:
+    void onPhysicsStep() override;
+
+    Ref<Slider> loading;
+};
+
+} // namespace sw

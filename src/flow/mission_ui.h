@@ -1,0 +1,31 @@
+#pragma once
+// The briefing of the level being played: open when the level starts, closed and reopened by the
+// player. While it is open, the mini-game overlay of levels 6, 7 and 2 steps aside.
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+
+namespace sw {
+
+class Object;
+class Text;
+
+class MissionUI : public Behaviour {
+    SW_TYPE(MissionUI, Behaviour)
+public:
+    void onFirstFrame() override;
+    void btnCloseBriefing();
+    void btnOpenBriefing();
+
+    Ref<Text> txtMission;
+    Ref<Object> panelMission;
+    // The briefing of each level, entry 0 for level 1.
+    std::vector<std::string> missions;
+    // The same overlays the game manager holds.
+    Ref<Object> Bricks;
+    Ref<Object> DigArea;
+    Ref<Object> pipes;
+};
+
+} // namespace sw

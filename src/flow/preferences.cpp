@@ -1,0 +1,74 @@
+#include "flow/preferences.h"
+
+#include <cassert>
+#include <memory>
+
+#include "platform/core/type_info.h"
+#include "platform/services/prefs_store.h"
+
+namespace sw {
+
+namespace {
+PrefsStore* currentStore = nullptr;
+std::unique_ptr<Preferences> _instance;
+
+[[maybe_unused]] const bool registeredForTests = (ClassState::add("Preferences", [] {
+                                                      _instance.reset();
+                                                      currentStore = nullptr;
+                                                  }),
+                                                  true);
+
+// Load and Save go through the keys in this order, each with the value a first run starts from.
+struct Key {
+    const char* name;
+    std::int32_t fallback;
+};
+constexpr Key kLevel{"level", 1}, kLevelUnlock{"levelUnlock", 1}, kScore{"score", 0}, kRateUs{"rateUs", 1},
+    kControl{"control", 1}, kSwordSelected{"swordSelected", 1}, kSword1Unlock{"sword1Unlock", 0},
+    kSword2Unlock{"sword2Unlock", 0};
+} // namespace
+
+Preferences& Preferences::Instance() {
+    if (!_instance) {
+        assert(currentStore && "Preferences needs a store: call Preferences::useStore at start-up");
+        _instance.reset(new Preferences(*currentStore));
+        _instance->Load();
+    }
+    return *_instance;
+}
+
+void Preferences::useStore(PrefsStore& store) {
+    currentStore = &store;
+    _instance.reset();
+}
+
+void Preferences::Load() {
+    _level = store_.getInt(kLevel.name, kLevel.fallback);
+    _levelUnlock = store_.getInt(kLevelUnlock.name, kLevelUnlock.fallback);
+    _score = store_.getInt(kScore.name, kScore.fallback);
+    _rateUs = store_.getInt(kRateUs.name, kRateUs.fallback);
+    _control = store_.getInt(kControl.name, kControl.fallback);
+    _swordSelected = store_.getInt(kSwordSelected.name, kSwordSelected.fallback);
+    _sword1Unlock = store_.getInt(kSword1Unlock.name, kSword1Unlock.fallback);
+    _sword2Unlock = store_.getInt(kSword2Unlock.name, kSword2Unlock.fallback);
+}
+
+void Preferences::Save() {
+    store_.setInt(kLevel.name, _level);
+    store_.setInt(kLevelUnlock.name, _levelUnlock);
+    store_.setInt(kScore.name, _score);
+    store_.setInt(kRateUs.name, _rateUs);
+    store_.setInt(kControl.name, _control);
+    store_.setInt(kSwordSelected.name, _swordSelected);
+    store_.setInt(kSword1Unlock.name, _sword1Unlock);
+    store_.setInt(kSword2Unlock.name, _sword2Unlock);
+    store_.flush();
+}
+
+void Preferences::Reset() {
+    store_.deleteAll();
+    store_.flush();
+    Load();
+}
+
+} // namespace sw

@@ -1,0 +1,66 @@
+#include "platform/services/app_service.h"
+
+#include <cassert>
+
+#include "platform/core/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/type_info.h"
+#include "platform/services/url_opener.h"
+
+namespace sw {
+
+namespace {
+[[maybe_unused]] const bool registeredForTests =
+    (ClassState::add("AppService", [] { AppService::get().reset(); }), true);
+}
+
+AppService& AppService::get() {
+    static AppService service;
+    return service;
+}
+
+AppService::AppService() { reset(); }
+
+void AppService::reset() {
+    identifier_ = kDefaultIdentifier;
+    platform_ = PlatformKind::Other;
+#ifdef NDEBUG
+    developmentBuild_ = false;
+#else
+    developmentBuild_ = true;
+#endif
+    urlOpener_ = nullptr;
+    sleepTimeout_ = kSystemSetting;
+    indicatorShown_ = false;
+    indicatorStyle_ = IndicatorStyle::Large;
+}
+
+void AppService::setIdentifier(std::string identifier) {
+    assert(!identifier.empty() && "an application needs an identifier");
+    identifier_ = std::move(identifier);
+}
+
+void AppService::quit() {
+    if (Engine::exists()) Engine::current().requestQuit();
+}
+
+bool AppService::openUrl(std::string_view url) { return urlOpener_ ? urlOpener_(url) : sw::openUrl(url); }
+
+void AppService::setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+
+void AppService::setSleepTimeout(int seconds) {
+    assert((seconds >= 0 || seconds == kNeverSleep || seconds == kSystemSetting) && "not a sleep timeout");
+    sleepTimeout_ = seconds;
+    if (seconds == kNeverSleep) log("Screen sleep timeout: never");
+    else if (seconds == kSystemSetting) log("Screen sleep timeout: system setting");
+    else log("Screen sleep timeout: " + num(seconds) + " s");
+}
+
+void AppService::showActivityIndicator(IndicatorStyle style) {
+    indicatorShown_ = true;
+    indicatorStyle_ = style;
+}
+
+void AppService::hideActivityIndicator() { indicatorShown_ = false; }
+
+} // namespace sw

@@ -1,0 +1,81 @@
+// The mission briefing and its overlays.
+#include <gtest/gtest.h>
+
+#include "flow/mission_ui.h"
+#include "flow_fixture.h"
+#include "platform/core/object.h"
+#include "platform/ui/graphic.h"
+
+namespace sw::test {
+namespace {
+
+class Briefing : public FlowTest {
+protected:
+    void start(int level, bool overlaysShown) {
+        prefs().setLevel(level);
+        engine.scenes().add("GamePlay", [=](std::string&) {
+            auto scene = std::make_unique<Scene>("GamePlay");
+            Object& canvas = scene->createRoot("Canvas");
+            auto& briefing = canvas.addComponent<MissionUI>();
+            Object& panel = canvas.addChild("panelMission");
+            panel.setActive(false);
+            briefing.panelMission = &panel;
+            briefing.txtMission = &panel.addChild("txtMission").addComponent<Text>();
+            for (int i = 1; i <= 10; ++i) briefing.missions.push_back("Mission " + std::to_string(i));
+            auto overlay = [&](const char* name) -> Object* {
+                Object& o = canvas.addChild(name);
+                o.setActive(overlaysShown);
+                return &o;
+            };
+            briefing.Bricks = overlay("Bricks");
+            briefing.DigArea = overlay("DigArea");
+            briefing.pipes = overlay("Pipes");
+            return scene;
+        });
+        ASSERT_TRUE(engine.loadSceneNow("GamePlay"));
+        runFrames(1);
+    }
+    MissionUI& briefing() { return *world().findFirst<MissionUI>(); }
+    bool shown(const char* name) { return world().find(name)->activeSelf(); }
+};
+
+TEST_F(Briefing, OpensWithTheLevelsText) {
+    start(4, true);
+    EXPECT_TRUE(shown("panelMission"));
+    EXPECT_EQ(world().find("txtMission")->getComponent<Text>()->text, "Mission 4");
+    EXPECT_TRUE(shown("Bricks")) << "the first frame leaves the overlays alone";
+}
+
+TEST_F(Briefing, ReopeningHidesOnlyTheOverlayOfItsOwnLevel) {
+    struct Case {
+        int level;
+        const char* overlay;   // nullptr: a level without one
+    } cases[] = {{6, "Bricks"}, {7, "Pipes"}, {2, "DigArea"}, {1, nullptr}, {9, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        ClassState::resetAll();
+        restart();
+        start(c.level, true);
+        briefing().btnCloseBriefing();
+        EXPECT_FALSE(shown("panelMission"));
+        briefing().btnOpenBriefing();
+        EXPECT_TRUE(shown("panelMission"));
+        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) {
+            const bool itsOwn = c.overlay && std::string_view(c.overlay) == overlay;
+            EXPECT_EQ(shown(overlay), !itsOwn) << overlay;
+        }
+        briefing().btnCloseBriefing();
+        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) EXPECT_TRUE(shown(overlay)) << overlay;
+    }
+}
+
+TEST_F(Briefing, ClosingOnLevelSevenShowsThePipesWhateverTheyWere) {
+    start(7, false);
+    briefing().btnCloseBriefing();
+    EXPECT_TRUE(shown("Pipes"));
+    EXPECT_FALSE(shown("Bricks"));
+    EXPECT_FALSE(shown("DigArea"));
+}
+
+} // namespace
+} // namespace sw::test
