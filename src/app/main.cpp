@@ -1,17 +1,17 @@
-// sitework: the game, or a headless run of it for tests and scenarios.
+// sitework: the game in a window, a headless run of it for tests and scenarios, or a check of
+// every scene file.
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "platform/core/engine.h"
+#include "app/game.h"
+#include "app/window_run.h"
+#include "platform/core/log.h"
+#include "platform/reflect/scene_files.h"
+#include "platform/render/sprites.h"
 #include "platform/runner/headless_run.h"
 #include "platform/runner/options.h"
-#include "platform/runner/scenario.h"
-
-namespace {
-// The game starts at its splash scene, which shows the maker's name and goes on to the menu.
-const std::string kFirstScene = "Splash";
-} // namespace
+#include "platform/ui/sprite_ref.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -25,11 +25,19 @@ int main(int argc, char** argv) {
         std::cout << sw::optionsHelp();
         return 0;
     }
+    if (options.checkScenes) {
+        sw::setKnownSpriteNames(sw::render::sprites::names());
+        return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
+    }
 
-    sw::registerCoreSteps(sw::StepRegistry::get());
-    sw::Engine engine;
-    if (options.headless) return sw::runHeadless(engine, options, kFirstScene);
+    if (options.headless) {
+        sw::Game game(options, sw::audio::AudioOutput::Silent);
+        return sw::runHeadless(game.engine(), options, game.firstScene());
+    }
 
-    std::cerr << "sitework: this build has no window yet; run it with --headless (see --help)\n";
-    return 2;
+    if (!options.logFile.empty() && !sw::Log::get().toFile(options.logFile)) {
+        std::cerr << "sitework: cannot write the log file " << options.logFile << "\n";
+        return 2;
+    }
+    return sw::runWindowed(options);
 }

@@ -1,0 +1,67 @@
+#include "app/game.h"
+
+#include <cstdlib>
+
+#include "flow/flow_setup.h"
+#include "flow/game_audio.h"
+#include "platform/reflect/scene_files.h"
+#include "platform/render/sprites.h"
+#include "platform/runner/scenario.h"
+#include "platform/services/app_service.h"
+#include "platform/ui/sprite_ref.h"
+#include "platform/ui/ui_steps.h"
+
+namespace sw {
+
+namespace {
+// The splash scene shows the maker's name, then goes on to the main menu.
+const std::string kSplashScene = "Splash";
+const std::string kGamePlayScene = "GamePlay";
+
+std::optional<ActivityIndicator::Style> indicatorFromAppService() {
+    const AppService& app = AppService::get();
+    if (!app.activityIndicatorShown()) return std::nullopt;
+    return app.activityIndicatorStyle() == IndicatorStyle::Large ? ActivityIndicator::Style::Large
+                                                                  : ActivityIndicator::Style::Small;
+}
+} // namespace
+
+std::filesystem::path assetsDirectory() {
+    if (const char* env = std::getenv("SITEWORK_ASSETS"); env && *env) return env;
+    return SW_ASSETS_DIR;
+}
+
+Game::Game(const Options& options, audio::AudioOutput sound)
+    : options_(options), templates_(assetsDirectory() / "templates") {
+    registerCoreSteps(StepRegistry::get());
+    registerUiSteps(StepRegistry::get());
+    registerScreenshotStep(StepRegistry::get(), shooter_);
+    setKnownSpriteNames(render::sprites::names());
+    ui_.setIndicatorSource(indicatorFromAppService);
+    engine_.addSubsystem(tweens_);
+    engine_.addSubsystem(animation_);
+    engine_.addSubsystem(particles_);
+    engine_.addSubsystem(sound_);
+    device_ = audio::openAudioDevice(mixer_, sound);
+    GameAudio::use(&mixer_, &clips_);
+    registerSceneFiles(engine_.scenes(), templates_, assetsDirectory());
+    registerFlow(engine_, options_);
+}
+
+Game::~Game() {
+    // The scene goes first: its destroy hooks may still play or stop sounds.
+    engine_.world().clear();
+    GameAudio::use(nullptr, nullptr);
+    engine_.removeSubsystem(sound_);
+    engine_.removeSubsystem(particles_);
+    engine_.removeSubsystem(animation_);
+    engine_.removeSubsystem(tweens_);
+}
+
+std::string Game::firstScene() const {
+    if (!options_.scene.empty()) return options_.scene;
+    if (options_.level) return kGamePlayScene;
+    return kSplashScene;
+}
+
+} // namespace sw

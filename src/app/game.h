@@ -1,0 +1,51 @@
+#pragma once
+// The game put together: the engine with every facility in the frame, the sounds, the scene files
+// and the game flow. A headless run plays a scenario on it; a window plays it for real.
+#include <filesystem>
+#include <memory>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/clip_library.h"
+#include "platform/audio/mixer.h"
+#include "platform/anim/animation_system.h"
+#include "platform/core/engine.h"
+#include "platform/particles/particle_simulation.h"
+#include "platform/reflect/template_library.h"
+#include "platform/render/scene/screenshot_step.h"
+#include "platform/runner/options.h"
+#include "platform/tween/tween_system.h"
+#include "platform/ui/ui_system.h"
+
+namespace sw {
+
+// Where the scene, template and animation files are: $SITEWORK_ASSETS, else the source tree's.
+std::filesystem::path assetsDirectory();
+
+class Game {
+public:
+    Game(const Options& options, audio::AudioOutput sound);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Engine& engine() { return engine_; }
+    // The scene the game opens with: the splash scene, --scene, or the gameplay scene for --level.
+    std::string firstScene() const;
+
+private:
+    Options options_;
+    Engine engine_;
+    UiSystem ui_{engine_};
+    TweenSystem tweens_;
+    AnimationSystem animation_;
+    ParticleSimulation particles_;
+    audio::Mixer mixer_;
+    audio::ClipLibrary clips_;
+    audio::AudioSystem sound_{mixer_};
+    std::unique_ptr<audio::AudioDevice> device_;
+    TemplateLibrary templates_;
+    OffscreenShooter shooter_;
+};
+
+} // namespace sw

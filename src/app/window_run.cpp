@@ -1,0 +1,127 @@
+#include "app/window_run.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "app/game.h"
+#include "platform/core/log.h"
+#include "platform/input/sdl_input_feeder.h"
+#include "platform/render/gl_context.h"
+#include "platform/render/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene/render_system.h"
+#include "platform/render/screenshot.h"
+#include "platform/services/data_dir.h"
+
+namespace sw {
+
+namespace {
+// A frame longer than this (a stall, a debugger) counts as this long, so the game doesn't leap.
+constexpr double kLongestFrame = 0.25;
+
+bool displayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::filesystem::path screenshotPath(const Options& options) {
+    const std::filesystem::path dir = (options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir)) / "screenshots";
+    std::filesystem::create_directories(dir);
+    for (int n = 1;; ++n) {
+        std::filesystem::path p = dir / ("sitework-" + std::to_string(n) + ".png");
+        if (!std::filesystem::exists(p)) return p;
+    }
+}
+
+void toggleFullscreen(SDL_Window* window) {
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+struct SdlSession {
+    bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0;
+    ~SdlSession() { SDL_Quit(); }
+};
+} // namespace
+
+int runWindowed(const Options& options) {
+    if (!displayAvailable()) {
+        std::cerr << "sitework: no display is available (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "run it with --headless (see --help)\n";
+        return 2;
+    }
+    SdlSession sdl;
+    if (!sdl.ok) {
+        std::cerr << "sitework: cannot open a window (" << SDL_GetError() << "); run it with --headless\n";
+        return 2;
+    }
+    render::WindowGlContext::requestAttributes();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Sitework", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.width, options.height, flags);
+    if (!window) {
+        std::cerr << "sitework: cannot open a window (" << SDL_GetError() << "); run it with --headless\n";
+        return 2;
+    }
+
+    int status = 0;
+    try {
+        render::WindowGlContext gl(window);
+        Game game(options, audio::AudioOutput::Speakers);
+        // Vsync: adaptive when the driver has it, else plain.
+        if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+        render::Renderer renderer;
+        RenderSystem drawing(renderer, [&gl] { return gl.target(); });
+        SdlInputFeeder feeder;
+        feeder.attach(window);
+
+        Engine& engine = game.engine();
+        engine.setHeadless(false);
+        engine.addSubsystem(drawing);
+        if (!engine.loadSceneNow(game.firstScene())) {
+            std::cerr << "sitework: cannot start in the scene \"" << game.firstScene() << "\"\n";
+            status = 2;
+        }
+
+        auto last = std::chrono::steady_clock::now();
+        bool running = status == 0;
+        while (running && !engine.quitRequested()) {
+            bool screenshot = false;
+            SDL_Event event;
+            while (SDL_PollEvent(&event)) {
+                if (event.type == SDL_QUIT) running = false;
+                if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+                    if (event.key.keysym.sym == SDLK_F11) toggleFullscreen(window);
+                    if (event.key.keysym.sym == SDLK_F12) screenshot = true;
+                }
+                feeder.feed(event);
+            }
+            const auto now = std::chrono::steady_clock::now();
+            const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+            last = now;
+            engine.runFrame(seconds);
+            if (screenshot) {
+                const std::filesystem::path path = screenshotPath(options);
+                render::writePng(path.string(), render::readFramebuffer(gl.target()));
+                log("Screenshot saved to " + path.string());
+            }
+            gl.swapBuffers();
+        }
+        engine.removeSubsystem(drawing);
+        // The scene goes while the renderer's context is still there.
+        engine.world().clear();
+    } catch (const std::exception& e) {
+        std::cerr << "sitework: " << e.what() << "\n";
+        status = 2;
+    }
+    SDL_DestroyWindow(window);
+    return status;
+}
+
+} // namespace sw
