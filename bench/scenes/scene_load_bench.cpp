@@ -1,6 +1,7 @@
 // Loading a large scene: 10,000 objects with two behaviours each and references between them,
 // read from a file as a level author writes it. Prints the time per load and the peak resident
-// memory of the process (getrusage), which includes the file's text and one loaded scene.
+// memory of the process (getrusage), which includes the file's text and one loaded scene; and, to
+// show where the time goes, reading the same text into nodes whole on one thread and in pieces.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -14,6 +15,8 @@
 #include "platform/core/object.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/reflect/template_library.h"
+#include "platform/reflect/yaml_events.h"
+#include "platform/reflect/yaml_split.h"
 
 namespace {
 
@@ -91,6 +94,27 @@ void LoadLargeScene(benchmark::State& state) {
     state.counters["peak_rss_MiB"] = peakRssMiB();
 }
 BENCHMARK(LoadLargeScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void ReadLargeSceneWhole(benchmark::State& state) {
+    const std::string text = largeScene();
+    for (auto _ : state) {
+        sw::YamlDocument doc;
+        sw::yaml_detail::TreeBuilder builder(doc, 1, 0);
+        sw::yaml_detail::parseEvents(text, builder);
+        benchmark::DoNotOptimize(doc.root);
+    }
+}
+BENCHMARK(ReadLargeSceneWhole)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void ReadLargeSceneInPieces(benchmark::State& state) {
+    const std::string text = largeScene();
+    for (auto _ : state) {
+        sw::YamlDocument doc;
+        if (!sw::yaml_detail::readInParallel(text, doc)) state.SkipWithError("the text was not cut");
+        benchmark::DoNotOptimize(doc.root);
+    }
+}
+BENCHMARK(ReadLargeSceneInPieces)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include "flow/flow_setup.h"
 #include "flow/game_audio.h"
+#include "platform/anim/animation_assets.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites.h"
 #include "platform/runner/scenario.h"
@@ -37,6 +38,7 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     registerUiSteps(StepRegistry::get());
     registerScreenshotStep(StepRegistry::get(), shooter_);
     setKnownSpriteNames(render::sprites::names());
+    AnimationAssets::get().setRoot(assetsDirectory());
     ui_.setIndicatorSource(indicatorFromAppService);
     engine_.addSubsystem(tweens_);
     engine_.addSubsystem(animation_);

@@ -6,6 +6,7 @@
 
 #include "app/game.h"
 #include "app/window_run.h"
+#include "platform/anim/animation_assets.h"
 #include "platform/core/log.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     }
     if (options.checkScenes) {
         sw::setKnownSpriteNames(sw::render::sprites::names());
+        sw::AnimationAssets::get().setRoot(sw::assetsDirectory());
         return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
     }
 

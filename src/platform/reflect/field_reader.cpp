@@ -173,10 +173,22 @@ private:
 
     void custom(void* value, const DocNode& node) {
         assert(field_.codec && "a custom field kind comes with its codec");
-        if (!node.isNull() && !node.isScalar())
+        std::string text = node.isScalar() ? node.text : std::string();
+        if (node.isSequence()) {
+            // A flow list of plain words ([0.5, 0.5]) reaches the codec as its text, so module
+            // kinds made of a few numbers read like the engine's own.
+            text = "[";
+            for (std::size_t i = 0; i < node.size(); ++i) {
+                if (!node.items[i].isScalar())
+                    return fail(node, "expected a " + field_.codec->kindName + ", found a list holding " + describe(node.items[i]));
+                text += (i ? ", " : "") + node.items[i].text;
+            }
+            text += "]";
+        } else if (!node.isNull() && !node.isScalar()) {
             return fail(node, "expected a " + field_.codec->kindName + " name, found " + describe(node));
+        }
         std::string why;
-        if (!field_.codec->parse(value, node.isNull() ? std::string_view{} : std::string_view(node.text), why)) fail(node, why);
+        if (!field_.codec->parse(value, text, why)) fail(node, why);
     }
 
     const FieldInfo& field_;

@@ -4,6 +4,7 @@
 // exists, so that a reference may point further down the file. Errors go to one list; building
 // goes on past each, so that the list is complete.
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>

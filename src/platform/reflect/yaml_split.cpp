@@ -13,6 +13,7 @@
 #include <atomic>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "platform/reflect/yaml_events.h"
@@ -280,7 +281,11 @@ bool readInParallel(std::string_view text, YamlDocument& doc, const SplitOptions
     };
     const unsigned cores = options.maxThreads ? options.maxThreads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> workers;
-    for (std::size_t t = 0; t < std::min<std::size_t>(cores, chunks.size()); ++t) workers.emplace_back(readChunks);
+    try {
+        for (std::size_t t = 0; t < std::min<std::size_t>(cores, chunks.size()); ++t) workers.emplace_back(readChunks);
+    } catch (const std::system_error&) {
+        failed = true;   // no more threads to be had: read the file whole
+    }
     for (std::thread& t : workers) t.join();
     if (failed) return false;
 

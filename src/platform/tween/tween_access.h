@@ -2,7 +2,6 @@
 // How a tween reaches the property it drives: a target handle and a getter/setter pair. The pair
 // is made of captureless callables turned into plain functions once per property, so a tween
 // stores three pointers and the handle, and a destroyed target simply stops resolving.
-#include <cmath>
 #include <cstdint>
 #include <type_traits>
 

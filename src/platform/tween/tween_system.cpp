@@ -103,6 +103,9 @@ void TweenSystem::killTweensOf(const RefBase& target) {
 std::size_t TweenSystem::activeCount() const { return running_.size() - ended_; }
 
 void TweenSystem::sweep() {
+    // Room for every record to be free, so that how many end between two sweeps never makes the
+    // list grow once the records have stopped growing.
+    freeRecords_.reserve(records_.capacity());
     std::size_t kept = 0;
     for (std::size_t i = 0; i < running_.size(); ++i) {
         if (running_[i].ended) {

@@ -45,11 +45,16 @@ const std::vector<Malformed>& malformedCases() {
         offset: 3
         tint: {r: 1}
         counts: 4
+        sound: [click]
+        sounds: [[{a: 1}]]
 )",
          {"scenes/Test.yaml:6:16: /Crane: Crane.label: expected a text, found a list",
           "scenes/Test.yaml:7:17: /Crane: Crane.offset: expected three numbers [x, y, z], found \"3\"",
           "scenes/Test.yaml:8:15: /Crane: Crane.tint: expected a colour [r, g, b], [r, g, b, a] or \"#rrggbb\", found a mapping",
-          "scenes/Test.yaml:9:17: /Crane: Crane.counts: expected a list, found \"4\""}},
+          "scenes/Test.yaml:9:17: /Crane: Crane.counts: expected a list, found \"4\"",
+          // A module's kind sees a flow list as its text, so "[click]" is no sound's name.
+          "scenes/Test.yaml:10:16: /Crane: Crane.sound: no sound named \"[click]\"",
+          "scenes/Test.yaml:11:18: /Crane: Crane.sounds[0]: expected a sound, found a list holding a mapping"}},
         {"bad numbers", R"(objects:
   - name: Crane
     layer: x
