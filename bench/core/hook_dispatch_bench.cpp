@@ -3,32 +3,16 @@
 // and the heap allocations of a frame once a scene runs. At exit it prints the process's time and
 // peak memory.
 #include <benchmark/benchmark.h>
+
+#include "allocation_counter.h"
 #include <sys/resource.h>
 
-#include <atomic>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 
 #include "platform/core/engine.h"
 #include "platform/core/euler.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting every allocation: the replaced operator new pairs with the replaced delete below, which
-// GCC can't see across the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sw {
 
@@ -102,12 +86,12 @@ static void HeapAllocationsPerSteadyFrame(benchmark::State& state) {
     buildScene<SteppedJoint>(engine);
     for (int i = 0; i < 10; ++i) engine.runFrame(1.0 / 60);   // warm
     long frames = 0;
-    const long before = allocations.load();
+    const long before = bench::heapAllocations();
     for (auto _ : state) {
         engine.runFrame(1.0 / 60);
         ++frames;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(HeapAllocationsPerSteadyFrame)->Unit(benchmark::kMicrosecond);
 

@@ -5,32 +5,16 @@
 // std::function holding a large capture (which the standard library puts on the heap).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
+#include "allocation_counter.h"
+
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/tween/tweens.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counting every allocation: the replaced operator new pairs with the replaced delete below, which
-// GCC can't see across the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace sw {
 
@@ -101,11 +85,11 @@ void runTweens(benchmark::State& state, CompletionKind kind) {
     Scene scene(static_cast<int>(state.range(0)), kind);
     for (int i = 0; i < 180; ++i) scene.engine.runFrame(1.0 / 60.0);   // warm: the pool has its size
 
-    const long allocationsBefore = allocations.load();
+    const long allocationsBefore = bench::heapAllocations();
     const long restartsBefore = scene.restarts;
     for (auto _ : state) scene.engine.runFrame(1.0 / 60.0);
     const long started = scene.restarts - restartsBefore;
-    const long allocated = allocations.load() - allocationsBefore;
+    const long allocated = bench::heapAllocations() - allocationsBefore;
 
     state.counters["tweens"] = static_cast<double>(scene.tweens.activeCount());
     state.counters["starts/frame"] = static_cast<double>(started) / static_cast<double>(state.iterations());
