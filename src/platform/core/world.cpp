@@ -139,10 +139,13 @@ Object& World::instantiate(const Object& prototype, Object* parent) {
 void World::destroy(Object& object) {
     assert(object.live() && "only objects of the running world are destroyed");
     if (object.destroyPending_) return;
+    // Components are marked with their object, so a phase tests one flag per behaviour.
     std::function<void(Object&)> mark = [&](Object& o) {
         o.destroyPending_ = true;
-        for (auto& c : o.components_)
+        for (auto& c : o.components_) {
+            c->destroyPending_ = true;
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) scheduler_.stopAllOf(*b);
+        }
         for (auto& ch : o.children_) mark(*ch);
     };
     mark(object);
@@ -368,7 +371,7 @@ void World::dispatch(const std::vector<Behaviour*>& list, Fn&& call) {
     // meanwhile join the next phase, and destroyed ones stay in memory until the end of the frame.
     dispatching_ = true;
     for (Behaviour* b : list)
-        if (b->running_ && b->started_ && !b->destroyPending_ && !b->owner_->destroyPending_) call(*b);
+        if (b->running_ && b->started_ && !b->destroyPending_) call(*b);
     dispatching_ = false;
 }
 
