@@ -32,6 +32,7 @@ public:
     Engine& engine() { return engine_; }
     // The scene the game opens with: the splash scene, --scene, or the gameplay scene for --level.
     std::string firstScene() const;
+    ScreenshotTaker& screenshots() { return shooter_; }
 
 private:
     Options options_;
@@ -45,7 +46,7 @@ private:
     audio::AudioSystem sound_{mixer_};
     std::unique_ptr<audio::AudioDevice> device_;
     TemplateLibrary templates_;
-    OffscreenShooter shooter_;
+    ScreenshotTaker shooter_;
 };
 
 } // namespace sw

@@ -15,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"
+#include "platform/runner/scenario_player.h"
 #include "platform/services/data_dir.h"
 
 namespace sw {
@@ -60,6 +61,18 @@ int runWindowed(const Options& options) {
         std::cerr << "sitework: cannot open a window (" << SDL_GetError() << "); run it with --headless\n";
         return 2;
     }
+    // The game comes first (its steps must be known to read a scenario), the window after it.
+    Game game(options, audio::AudioOutput::Speakers);
+    // A scenario plays in the window too, on the real clock: for demonstrations and bug reports.
+    std::vector<ScenarioStep> steps;
+    if (!options.scenario.empty()) {
+        ScenarioParse parsed = loadScenarioFile(options.scenario);
+        if (!parsed.error.empty()) {
+            std::cerr << parsed.error << "\n";
+            return 2;
+        }
+        steps = std::move(parsed.steps);
+    }
     render::WindowGlContext::requestAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -73,7 +86,6 @@ int runWindowed(const Options& options) {
     int status = 0;
     try {
         render::WindowGlContext gl(window);
-        Game game(options, audio::AudioOutput::Speakers);
         // Vsync: adaptive when the driver has it, else plain.
         if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
         render::Renderer renderer;
@@ -83,7 +95,13 @@ int runWindowed(const Options& options) {
 
         Engine& engine = game.engine();
         engine.setHeadless(false);
+        ScenarioPlayer player(std::move(steps));
+        engine.addSubsystem(player);
         engine.addSubsystem(drawing);
+        game.screenshots().useWindow([&] {
+            drawing.draw(engine);
+            return render::readFramebuffer(gl.target());
+        });
         if (!engine.loadSceneNow(game.firstScene())) {
             std::cerr << "sitework: cannot start in the scene \"" << game.firstScene() << "\"\n";
             status = 2;
@@ -91,7 +109,9 @@ int runWindowed(const Options& options) {
 
         auto last = std::chrono::steady_clock::now();
         bool running = status == 0;
-        while (running && !engine.quitRequested()) {
+        for (long frame = 0; running && !engine.quitRequested(); ++frame) {
+            if (options.frames && frame >= *options.frames) break;
+            if (!options.scenario.empty() && player.finished()) break;
             bool screenshot = false;
             SDL_Event event;
             while (SDL_PollEvent(&event)) {
@@ -113,7 +133,13 @@ int runWindowed(const Options& options) {
             }
             gl.swapBuffers();
         }
+        game.screenshots().useWindow(nullptr);
         engine.removeSubsystem(drawing);
+        engine.removeSubsystem(player);
+        if (player.failed()) {
+            std::cerr << options.scenario << ": " << player.failure() << "\n";
+            status = 1;
+        }
         // The scene goes while the renderer's context is still there.
         engine.world().clear();
     } catch (const std::exception& e) {

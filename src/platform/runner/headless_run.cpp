@@ -1,8 +1,6 @@
 #include "platform/runner/headless_run.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
@@ -10,26 +8,10 @@
 
 namespace sw {
 
-namespace {
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return static_cast<bool>(in) || in.eof();
-}
-} // namespace
-
 int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene) {
     std::vector<ScenarioStep> steps;
     if (!options.scenario.empty()) {
-        std::string text;
-        if (!readFile(options.scenario, text)) {
-            std::cerr << "Cannot read the scenario file " << options.scenario << "\n";
-            return 2;
-        }
-        ScenarioParse parsed = parseScenario(text, options.scenario);
+        ScenarioParse parsed = loadScenarioFile(options.scenario);
         if (!parsed.error.empty()) {
             std::cerr << parsed.error << "\n";
             return 2;

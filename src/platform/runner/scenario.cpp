@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 namespace sw {
 
@@ -104,6 +106,18 @@ ScenarioParse parseScenario(std::string_view text, std::string_view fileName) {
         result.steps.push_back(std::move(step));
     }
     return result;
+}
+
+ScenarioParse loadScenarioFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        ScenarioParse failed;
+        failed.error = "Cannot read the scenario file " + path;
+        return failed;
+    }
+    return parseScenario(text.str(), path);
 }
 
 } // namespace sw

@@ -58,6 +58,8 @@ struct ScenarioParse {
     std::string error;   // "file:line: message" for the first bad line
 };
 ScenarioParse parseScenario(std::string_view text, std::string_view fileName);
+// Reads and parses a scenario file; an unreadable file is an error like a bad line.
+ScenarioParse loadScenarioFile(const std::string& path);
 
 // The steps every build has: axis, expect log/nolog/active/scene/field, quit.
 void registerCoreSteps(StepRegistry& registry);

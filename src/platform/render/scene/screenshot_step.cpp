@@ -11,18 +11,22 @@
 
 namespace sw {
 
-struct OffscreenShooter::Gl {
+struct ScreenshotTaker::Gl {
     std::unique_ptr<render::HeadlessGlContext> context = render::HeadlessGlContext::create();
     render::Renderer renderer;
     std::unique_ptr<render::OffscreenTarget> target;
     RenderSystem system{renderer, [this] { return target->target(); }};
 };
 
-OffscreenShooter::OffscreenShooter() = default;
-OffscreenShooter::~OffscreenShooter() = default;
+ScreenshotTaker::ScreenshotTaker() = default;
+ScreenshotTaker::~ScreenshotTaker() = default;
 
-std::string OffscreenShooter::take(Engine& engine, const std::string& path) {
+std::string ScreenshotTaker::take(Engine& engine, const std::string& path) {
     try {
+        if (windowCapture_) {
+            render::writePng(path, windowCapture_());
+            return "";
+        }
         if (!gl_) gl_ = std::make_unique<Gl>();
         gl_->context->makeCurrent();
         const Screen& screen = Screen::get();
@@ -36,7 +40,7 @@ std::string OffscreenShooter::take(Engine& engine, const std::string& path) {
     }
 }
 
-void registerScreenshotStep(StepRegistry& registry, OffscreenShooter& shooter) {
+void registerScreenshotStep(StepRegistry& registry, ScreenshotTaker& shooter) {
     registry.add("screenshot", {1, 1, "screenshot FILE", nullptr, [&shooter](Engine& engine, const ScenarioStep& step) {
                                     const std::string error = shooter.take(engine, step.args[0]);
                                     if (error.empty()) return StepOutcome::ok();

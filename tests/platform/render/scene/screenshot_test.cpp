@@ -57,7 +57,7 @@ protected:
 TEST_F(Screenshot, CameraLightingAndUiComeThrough) {
     buildYard();
     runFrames(1);
-    OffscreenShooter shooter;
+    ScreenshotTaker shooter;
     const auto path = std::filesystem::temp_directory_path() / "sw-screenshot-test.png";
     const std::string error = shooter.take(engine, path.string());
     if (error.find("EGL") != std::string::npos) GTEST_SKIP() << error;
