@@ -15,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"
+#include "platform/runner/headless_run.h"
 #include "platform/runner/scenario_player.h"
 #include "platform/services/data_dir.h"
 
@@ -64,15 +65,8 @@ int runWindowed(const Options& options) {
     // The game comes first (its steps must be known to read a scenario), the window after it.
     Game game(options, audio::AudioOutput::Speakers);
     // A scenario plays in the window too, on the real clock: for demonstrations and bug reports.
-    std::vector<ScenarioStep> steps;
-    if (!options.scenario.empty()) {
-        ScenarioParse parsed = loadScenarioFile(options.scenario);
-        if (!parsed.error.empty()) {
-            std::cerr << parsed.error << "\n";
-            return 2;
-        }
-        steps = std::move(parsed.steps);
-    }
+    std::optional<std::vector<ScenarioStep>> steps = scenarioSteps(options);
+    if (!steps) return 2;
     render::WindowGlContext::requestAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -95,7 +89,7 @@ int runWindowed(const Options& options) {
 
         Engine& engine = game.engine();
         engine.setHeadless(false);
-        ScenarioPlayer player(std::move(steps));
+        ScenarioPlayer player(std::move(*steps));
         engine.addSubsystem(player);
         engine.addSubsystem(drawing);
         game.screenshots().useWindow([&] {

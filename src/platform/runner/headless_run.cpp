@@ -8,16 +8,19 @@
 
 namespace sw {
 
-int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene) {
-    std::vector<ScenarioStep> steps;
-    if (!options.scenario.empty()) {
-        ScenarioParse parsed = loadScenarioFile(options.scenario);
-        if (!parsed.error.empty()) {
-            std::cerr << parsed.error << "\n";
-            return 2;
-        }
-        steps = std::move(parsed.steps);
+std::optional<std::vector<ScenarioStep>> scenarioSteps(const Options& options) {
+    if (options.scenario.empty()) return std::vector<ScenarioStep>{};
+    ScenarioParse parsed = loadScenarioFile(options.scenario);
+    if (!parsed.error.empty()) {
+        std::cerr << parsed.error << "\n";
+        return std::nullopt;
     }
+    return std::move(parsed.steps);
+}
+
+int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene) {
+    std::optional<std::vector<ScenarioStep>> steps = scenarioSteps(options);
+    if (!steps) return 2;
     if (!options.logFile.empty() && !Log::get().toFile(options.logFile)) {
         std::cerr << "Cannot write the log file " << options.logFile << "\n";
         return 2;
@@ -31,7 +34,7 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
         return 2;
     }
 
-    ScenarioPlayer player(std::move(steps));
+    ScenarioPlayer player(std::move(*steps));
     engine.addSubsystem(player);
     const bool hasScenario = !options.scenario.empty();
     const double frameSeconds = 1.0 / options.frameRate;

@@ -1,13 +1,20 @@
 #pragma once
 // A run without a window: fixed frame length, silent, deterministic. Same scene, scenario and
 // frame count give the same log, byte for byte.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/runner/options.h"
+#include "platform/runner/scenario.h"
 
 namespace sw {
 
 class Engine;
+
+// The steps of --scenario (none without one), or nothing after saying on standard error what is
+// wrong with the file.
+std::optional<std::vector<ScenarioStep>> scenarioSteps(const Options& options);
 
 // Exit status: 0 when every expectation held, 1 when a step failed (said on standard error with
 // its line), 2 for a bad scenario file, log file or start scene.
