@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgles-dev
+  libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libgles-dev
   libbullet-dev libglm-dev libyaml-cpp-dev libpugixml-dev libcurl4-openssl-dev
   libfontconfig-dev fonts-dejavu-core libspng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
