@@ -5,6 +5,7 @@
 #include "flow/flow_setup.h"
 #include "flow/game_audio.h"
 #include "platform/anim/animation_assets.h"
+#include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites.h"
 #include "platform/runner/scenario.h"
@@ -38,6 +39,7 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     registerUiSteps(StepRegistry::get());
     registerScreenshotStep(StepRegistry::get(), shooter_);
     setKnownSpriteNames(render::sprites::names());
+    setKnownSoundNames(clips_.names());
     AnimationAssets::get().setRoot(assetsDirectory());
     ui_.setIndicatorSource(indicatorFromAppService);
     engine_.addSubsystem(tweens_);

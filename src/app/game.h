@@ -43,7 +43,7 @@ private:
     ParticleSimulation particles_;
     audio::Mixer mixer_;
     audio::ClipLibrary clips_;
-    audio::AudioSystem sound_{mixer_};
+    audio::AudioSystem sound_{mixer_, clips_};
     std::unique_ptr<audio::AudioDevice> device_;
     TemplateLibrary templates_;
     ScreenshotTaker shooter_;

@@ -7,6 +7,8 @@
 #include "app/game.h"
 #include "app/window_run.h"
 #include "platform/anim/animation_assets.h"
+#include "platform/audio/clip_library.h"
+#include "platform/audio/sound_ref.h"
 #include "platform/core/log.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites.h"
@@ -28,6 +30,7 @@ int main(int argc, char** argv) {
     }
     if (options.checkScenes) {
         sw::setKnownSpriteNames(sw::render::sprites::names());
+        sw::setKnownSoundNames(sw::audio::ClipLibrary().names());
         sw::AnimationAssets::get().setRoot(sw::assetsDirectory());
         return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
     }

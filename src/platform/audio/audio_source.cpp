@@ -1,0 +1,61 @@
+#include "platform/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "platform/audio/audio_system.h"
+
+namespace sw {
+
+SW_REGISTER(AudioSource) {
+    type.field("clip", &AudioSource::clip)
+        .field("volume", &AudioSource::volume)
+        .field("loop", &AudioSource::loop)
+        .field("playOnEnable", &AudioSource::playOnEnable)
+        .method("Play", &AudioSource::play)
+        .method("Stop", &AudioSource::stop);
+}
+
+AudioSource::AudioSource(const AudioSource& other)
+    : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnEnable(other.playOnEnable) {}
+
+bool AudioSource::ensureSource() {
+    if (source_.valid()) return true;
+    audio::AudioSystem* system = audio::AudioSystem::current();
+    if (!system) return false;
+    source_ = system->mixer().createSource();
+    return true;
+}
+
+void AudioSource::play() {
+    if (clip.empty() || !ensureSource()) return;
+    // The clip, volume and loop flag are read at each play, so a script may change them between.
+    source_.setClip(audio::AudioSystem::current()->clips().find(clip.name));
+    source_.setVolume(std::clamp(volume, 0.0f, 1.0f));
+    source_.setLoop(loop);
+    source_.play();
+}
+
+void AudioSource::stop() {
+    if (source_.valid()) source_.stop();
+}
+
+void AudioSource::playOneShot(const SoundRef& sound, float volumeScale) {
+    if (sound.empty() || !ensureSource()) return;
+    source_.setVolume(std::clamp(volume, 0.0f, 1.0f));
+    source_.playOneShot(audio::AudioSystem::current()->clips().find(sound.name), volumeScale);
+}
+
+bool AudioSource::isPlaying() const { return source_.valid() && source_.isPlaying(); }
+
+void AudioSource::setVolume(float v) {
+    volume = std::clamp(v, 0.0f, 1.0f);
+    if (source_.valid()) source_.setVolume(volume);
+}
+
+void AudioSource::onEnable() {
+    if (playOnEnable) play();
+}
+
+void AudioSource::onDisable() { stop(); }
+
+} // namespace sw

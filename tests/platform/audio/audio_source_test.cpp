@@ -1,0 +1,86 @@
+// Sound sources on scene objects: they play their clip, overlap one-shots, end with the clip,
+// hold under the global pause, stop when disabled, and are set up by scene data.
+#include <gtest/gtest.h>
+
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/clip_library.h"
+#include "platform/core/object.h"
+#include "support/engine_fixture.h"
+
+namespace sw::test {
+namespace {
+
+class AudioSources : public EngineTest {
+protected:
+    AudioSources() { engine.addSubsystem(system); }
+    ~AudioSources() override { engine.removeSubsystem(system); }
+
+    AudioSource& source(const char* clip, bool loop = false) {
+        auto& s = world().create("Speaker").addComponent<AudioSource>();
+        s.clip.name = clip;
+        s.loop = loop;
+        return s;
+    }
+
+    static const audio::ClipLibrary& clips() {
+        static const audio::ClipLibrary library;
+        return library;
+    }
+    audio::Mixer mixer;
+    audio::AudioSystem system{mixer, clips()};
+};
+
+TEST_F(AudioSources, PlayingEndsWithTheClipAndHoldsUnderThePause) {
+    AudioSource& click = source("click");
+    click.play();
+    EXPECT_TRUE(click.isPlaying());
+    mixer.setPaused(true);
+    runFor(1.0);
+    EXPECT_TRUE(click.isPlaying()) << "the pause holds it where it was";
+    mixer.setPaused(false);
+    runFor(clips().get("click")->lengthSeconds() + 0.05);
+    EXPECT_FALSE(click.isPlaying());
+}
+
+TEST_F(AudioSources, LoopsGoOnOneShotsOverlapAndDisablingStops) {
+    AudioSource& winch = source("winch", true);
+    winch.play();
+    winch.playOneShot({"click"});
+    runFor(clips().get("winch")->lengthSeconds() * 2.5);
+    EXPECT_TRUE(winch.isPlaying());
+    winch.setEnabled(false);
+    EXPECT_FALSE(winch.isPlaying());
+}
+
+TEST_F(AudioSources, PlayOnEnableAndWithoutAClipOrSystem) {
+    Object& o = world().create("Engine");
+    o.setActive(false);
+    auto& engineSound = o.addComponent<AudioSource>();
+    engineSound.clip.name = "engine";
+    engineSound.loop = true;
+    engineSound.playOnEnable = true;
+    o.setActive(true);
+    EXPECT_TRUE(engineSound.isPlaying());
+
+    AudioSource& silent = source("");
+    silent.play();
+    EXPECT_FALSE(silent.isPlaying());
+}
+
+TEST(SoundField, NamesAreCheckedOnceTheClipsAreKnown) {
+    SoundRef ref;
+    std::string error;
+    setKnownSoundNames({});
+    EXPECT_TRUE(soundCodec().parse(&ref, "anything", error));
+    setKnownSoundNames({"click", "winch"});
+    EXPECT_FALSE(soundCodec().parse(&ref, "wnich", error));
+    EXPECT_EQ(error, "no sound named \"wnich\" (there are: click, winch)");
+    EXPECT_TRUE(soundCodec().parse(&ref, "winch", error));
+    EXPECT_EQ(soundCodec().print(&ref), "winch");
+    EXPECT_TRUE(soundCodec().parse(&ref, "", error)) << "no clip is allowed";
+    setKnownSoundNames({});
+}
+
+} // namespace
+} // namespace sw::test
