@@ -45,7 +45,7 @@ void MainMenuUI::onFirstFrame() {
     if (opened % kRateUsEvery == 0) log("in rateus");
 }
 
-void MainMenuUI::PlaySound() { srcBtnClick.play(GameAudio::clip(BtnClickClip)); }
+void MainMenuUI::PlaySound() { srcBtnClick.play(GameAudio::clip(BtnClickClip.name)); }
 
 void MainMenuUI::btn_Play() {
     PlaySound();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/game_audio.h"
+#include "platform/audio/sound_ref.h"
 #include "platform/core/component.h"
 
 namespace sw {
@@ -27,7 +28,7 @@ public:
     void btn_Exit_No();
 
     // The click of every menu button, by clip name.
-    std::string BtnClickClip = "click";
+    SoundRef BtnClickClip{"click"};
     OwnSource srcBtnClick;
     Ref<Object> MainMenu;
     Ref<Object> panelLevel;
