@@ -1,5 +1,6 @@
 #include "flow/credits.h"
 
+#include "platform/anim/clip_player.h"
 #include "platform/core/object.h"
 #include "platform/tween/tweens.h"
 #include "platform/ui/graphic.h"
@@ -43,6 +44,7 @@ void Credits::onFirstFrame() {
 
 void Credits::BlinkingScreen() {
     fadInFadOutScreen->setActive(true);
+    if (auto* fade = fadInFadOutScreen->getComponent<ClipPlayer>()) fade->play("FadInOutScreen");
     tween::scale(fadInFadOutScreen->transform(), kBlinkScale, kBlinkSeconds).onComplete([screen = fadInFadOutScreen] {
         if (screen) screen->setActive(false);
     });

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "flow/credits.h"
+#include "platform/anim/animation_assets.h"
+#include "platform/anim/animation_system.h"
+#include "platform/anim/clip_player.h"
 #include "platform/core/object.h"
+#include "platform/ui/canvas.h"
 #include "platform/tween/tween_system.h"
 #include "platform/ui/graphic.h"
 #include "support/engine_fixture.h"
@@ -74,6 +78,28 @@ TEST_F(CreditsRun, RunsFromTheirFirstShowingToTheFinalScreen) {
     runFor(3);     // 18.05
     EXPECT_FALSE(shown("/Credits/Fade"));
     EXPECT_TRUE(shown("/Credits/Final")) << "the final screen stays";
+}
+
+TEST_F(CreditsRun, EachBlinkPlaysTheFadeClipOfTheScreen) {
+    AnimationSystem animation;
+    engine.addSubsystem(animation);
+    AnimationAssets::get().setRoot(SW_ASSETS_DIR);
+    Object& fade = *world().findPath("/Credits/Fade");
+    auto& group = fade.addComponent<CanvasGroup>();
+    group.alpha = 0;
+    auto& player = fade.addComponent<ClipPlayer>();
+    player.playOnStart = false;
+    world().find("Credits")->setActive(true);
+    runFor(0.55);
+    EXPECT_TRUE(player.isPlaying());
+    runFor(1.5);   // 2.05: the flash is up
+    EXPECT_NEAR(group.alpha, 0.85f, 1e-3f);
+    runFor(3.2);   // 5.25: nearly gone as the screen grows to its size
+    EXPECT_LT(group.alpha, 0.2f);
+    runFor(8);     // 13.25: the second blink starts the clip again
+    EXPECT_TRUE(player.isPlaying());
+    EXPECT_LT(player.time(), 0.5f);
+    engine.removeSubsystem(animation);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "flow/level_manager.h"
 #include "flow/mission_ui.h"
 #include "flow_fixture.h"
+#include "platform/anim/animation_assets.h"
 #include "platform/core/object.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/reflect/scene_loader.h"
@@ -21,7 +22,10 @@ const std::filesystem::path kAssets = SW_ASSETS_DIR;
 
 class FlowScenes : public FlowTest {
 protected:
-    FlowScenes() { registerSceneFiles(engine.scenes(), templates, kAssets); }
+    FlowScenes() {
+        AnimationAssets::get().setRoot(kAssets);
+        registerSceneFiles(engine.scenes(), templates, kAssets);
+    }
     TemplateLibrary templates{kAssets / "templates"};
 };
 
