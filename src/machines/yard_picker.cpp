@@ -7,6 +7,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigid_body.h"
 
 namespace sw {
 
@@ -53,8 +55,12 @@ void YardPicker::show(int index) {
         if (i < controls.size() && controls[i]) controls[i]->setActive(mine);
         if (i < pictures.size() && pictures[i]) pictures[i]->transform().setLocalScale(glm::vec3(mine ? 1.25f : 1.0f));
         if (!machines[i]) continue;
-        for (const auto& component : machines[i]->components())
-            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviour->setEnabled(mine);
+        for (const auto& component : machines[i]->components()) {
+            // Parked machines stay solid: their bodies and colliders keep working.
+            Component* c = component.get();
+            if (dynamic_cast<RigidBody*>(c) || dynamic_cast<Collider*>(c)) continue;
+            if (auto* behaviour = dynamic_cast<Behaviour*>(c)) behaviour->setEnabled(mine);
+        }
     }
 }
 

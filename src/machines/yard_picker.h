@@ -1,8 +1,8 @@
 #pragma once
 // The free-play yard: one machine at a time is the player's. Picking a machine (its picture, or
 // next and previous) shows its controls, hides the others' (so their keys rest), runs only the
-// picked machine's own behaviours, and brings the camera round to it. The cutter and the
-// excavator read the same axes, so only one of them may run at a time.
+// picked machine's own behaviours (its body and colliders stay solid), and brings the camera
+// round to it. The cutter and the excavator read the same axes, so only one of them may run.
 #include <vector>
 
 #include <glm/vec3.hpp>
