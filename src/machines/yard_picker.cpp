@@ -18,6 +18,7 @@ SW_REGISTER(YardPicker) {
         .field("pictures", &YardPicker::pictures)
         .field("camera", &YardPicker::camera)
         .field("cameraOffset", &YardPicker::cameraOffset)
+        .field("views", &YardPicker::views)
         .field("lookHeight", &YardPicker::lookHeight)
         .field("cameraFollow", &YardPicker::cameraFollow)
         .field("picked", &YardPicker::picked);
@@ -68,7 +69,9 @@ void YardPicker::aimCamera(float blend) {
     if (!camera || picked < 0 || picked >= static_cast<int>(machines.size()) || !machines[picked]) return;
     const glm::vec3 foot = machines[picked]->transform().position();
     Transform& eye = *camera;
-    eye.setPosition(glm::mix(eye.position(), foot + cameraOffset, blend));
+    const std::size_t i = static_cast<std::size_t>(picked);
+    const glm::vec3 offset = i < views.size() && views[i] != glm::vec3(0) ? views[i] : cameraOffset;
+    eye.setPosition(glm::mix(eye.position(), foot + offset, blend));
     const glm::vec3 look = foot + glm::vec3(0, lookHeight, 0) - eye.position();
     const float length = glm::length(look);
     if (length < 1e-4f) return;

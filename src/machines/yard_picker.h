@@ -19,6 +19,7 @@ public:
     std::vector<Ref<Object>> pictures;   // each machine's picture; the picked one stands out
     Ref<Transform> camera;
     glm::vec3 cameraOffset{9, 7, -11};   // where the camera stands from the picked machine
+    std::vector<glm::vec3> views;        // a machine's own offset, where it needs another view
     float lookHeight = 1.5f;             // the camera looks this far above the machine's foot
     float cameraFollow = 3;              // how quickly the camera catches up, per second
     int picked = 0;

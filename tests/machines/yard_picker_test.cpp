@@ -80,5 +80,15 @@ TEST_F(Yard, TheCameraComesRoundToThePickedMachineAndLooksAtIt) {
     EXPECT_NEAR(f.x, 0, 1e-3);
 }
 
+TEST_F(Yard, AMachineWithAViewOfItsOwnIsSeenFromThere) {
+    picker.views = {glm::vec3(0), glm::vec3(0, 3, -6)};
+    picker.btnPick(1);
+    runFor(4);
+    EXPECT_NEAR(glm::distance(picker.camera->position(), glm::vec3(20, 3, -6)), 0, 0.01);
+    picker.btnPick(2);   // beyond the list of views: the common offset
+    runFor(4);
+    EXPECT_NEAR(glm::distance(picker.camera->position(), glm::vec3(40, 5, 10)), 0, 0.01);
+}
+
 } // namespace
 } // namespace sw::test
