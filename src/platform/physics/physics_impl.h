@@ -143,6 +143,8 @@ struct PhysicsImpl {
     void applySettings(BodySlot& body, const LayerMatrix& layers);
     void compact();
     static BodySlot* ownerOf(const Collider& c);
+    // The library's body of a body in the world, or nullptr.
+    static btRigidBody* libraryBody(const RigidBody& b);
 };
 
 inline std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {
