@@ -1,11 +1,15 @@
 #include "machines/crane_control_qr2.h"
 
+#include "machines/rope_drive.h"
+
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/input/virtual_axes.h"
+#include "platform/physics/rope.h"
 
 namespace sw {
 
@@ -26,6 +30,9 @@ SW_REGISTER(CraneControl_QR2) {
         .field("enable", &CraneControl_QR2::enable)
         .field("StateRope", &CraneControl_QR2::StateRope)
         .field("ropecontroll", &CraneControl_QR2::ropecontroll)
+        .optionalField("Rope", &CraneControl_QR2::Rope)
+        .field("RopeExtensionSpeed", &CraneControl_QR2::RopeExtensionSpeed)
+        .field("RopeShortenSpeed", &CraneControl_QR2::RopeShortenSpeed)
         .optionalField("pos", &CraneControl_QR2::pos)
         .optionalField("projector", &CraneControl_QR2::projector);
 }
@@ -61,9 +68,16 @@ Task CraneControl_QR2::lateStart() {
 
 void CraneControl_QR2::onFrame(float dt) {
     if (!enable) return;
+    driveRope(dt);
     slew(dt);
     runTrolley(dt);
     playWinchSound();
+}
+
+void CraneControl_QR2::driveRope(float dt) {
+    // Only a rope axis held all the way moves the rope.
+    StateRope = static_cast<int>(std::trunc(VirtualAxes::get().value(ropecontroll)));
+    m_fRopeExtension = ropeTargetAfterInput(m_fRopeExtension, StateRope, dt, RopeExtensionSpeed, RopeShortenSpeed);
 }
 
 void CraneControl_QR2::slew(float dt) {
@@ -104,6 +118,7 @@ void CraneControl_QR2::playWinchSound() {
 }
 
 void CraneControl_QR2::onPhysicsStep() {
+    if (sw::Rope* rope = Rope.get()) m_fRopeExtension = applyRopeTarget(m_fRopeExtension, *rope);
     if (projector) projector->setPosition(pos->position());
 }
 

@@ -12,6 +12,7 @@
 namespace sw {
 
 class AudioSource;
+class Rope;
 class Transform;
 
 class CraneControl_QR2 : public Behaviour {
@@ -37,14 +38,19 @@ public:
     bool enable = true;
     int StateRope = 0;
     std::string ropecontroll;
+    Ref<sw::Rope> Rope;
+    float RopeExtensionSpeed = 0;   // rope length units per second
+    float RopeShortenSpeed = 0;     // taken off the extension speed when shortening
     Ref<Transform> pos;
     Ref<Transform> projector;
 
     float rotationVelocity() const { return rotationVelocity_; }
     float trollyVelocity() const { return trollyVelocity_; }
     float trollyPosition() const { return trollyPosition_; }
+    float ropeTarget() const { return m_fRopeExtension; }
 
 private:
+    void driveRope(float dt);
     void slew(float dt);
     void runTrolley(float dt);
     void playWinchSound();
@@ -53,6 +59,8 @@ private:
     float rotationVelocity_ = 0;
     float trollyVelocity_ = 0;
     float trollyPosition_ = 0.5f;   // the trolley starts mid-jib
+    // The rope's target extension; 0, the rope's own length, at the start.
+    float m_fRopeExtension = 0;
     Ref<AudioSource> srcRope;
     Ref<AudioSource> srcCrane;
     Ref<AudioSource> srcTrolly;
