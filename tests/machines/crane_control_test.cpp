@@ -10,6 +10,9 @@
 #include "platform/audio/clip_library.h"
 #include "platform/core/object.h"
 #include "platform/input/virtual_axes.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/rope.h"
 #include "support/engine_fixture.h"
 
 namespace sw::test {
@@ -168,6 +171,80 @@ TEST_F(TowerCrane, SaysItHasSetTheRopeSixTenthsOfASecondAfterItsFirstFrame) {
     EXPECT_FALSE(Log::get().contains("setting rope pos"));
     runFor(0.1);
     EXPECT_TRUE(Log::get().contains("setting rope pos"));
+}
+
+class CraneRope : public TowerCrane {
+protected:
+    CraneRope() {
+        Object& hook = world().create("Hook");
+        hook.transform().setPosition({0, 14, 12});
+        auto& body = hook.addComponent<RigidBody>();
+        body.mass = 20;
+        Object& trolley = *world().find("Trolley");
+        rope = &trolley.addComponent<Rope>();
+        rope->end = &body;
+        rope->length = 6;
+        rope->maxExtension = 10;
+        control->Rope = rope;
+        control->RopeExtensionSpeed = 4;
+    }
+    PhysicsWorld physics{engine};
+    Rope* rope = nullptr;
+};
+
+TEST_F(CraneRope, PaysOutAndHaulsInAtItsTwoSpeeds) {
+    struct Case { float shortenSpeed; float haulInPerSecond; } cases[] = {
+        {1, 3},    // hauling in is slower by the shorten speed
+        {0, 4},
+        {4, 0},    // the two equal: hauling in does nothing
+        {6, -2},   // the shorten speed above the extension speed: hauling in pays out
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("shorten speed " + std::to_string(c.shortenSpeed));
+        control->RopeShortenSpeed = c.shortenSpeed;
+        hold("RopeAxis", 1);
+        runFor(1);
+        EXPECT_NEAR(control->ropeTarget(), 4 + 0, 0.1f) << "4 m a second, down";
+        EXPECT_NEAR(rope->extension(), control->ropeTarget(), 4.0f * 2 / 60) << "the rope follows each physics step";
+        hold("RopeAxis", -1);
+        runFor(0.5);
+        EXPECT_NEAR(control->ropeTarget(), 4 - c.haulInPerSecond * 0.5f, 0.1f);
+        hold("RopeAxis", 0);
+        runFrames(1);
+        // Back to the rope's own length for the next case.
+        hold("RopeAxis", -1);
+        control->RopeShortenSpeed = 0;
+        runFor(3);
+        hold("RopeAxis", 0);
+        ASSERT_FLOAT_EQ(rope->extension(), 0);
+    }
+}
+
+TEST_F(CraneRope, KeepsTheTargetInTheRopesRangeAndAPartialAxisMovesNothing) {
+    hold("RopeAxis", -1);
+    runFor(1);
+    // Between two physics steps a frame's input may take the target past the end; the next step
+    // brings it back.
+    const float frameOfInput = 4.0f / 60 + 1e-4f;
+    EXPECT_NEAR(control->ropeTarget(), 0, frameOfInput) << "held at the top it stays at the top";
+    EXPECT_FLOAT_EQ(rope->extension(), 0);
+    hold("RopeAxis", 1);
+    runFor(4);
+    EXPECT_NEAR(control->ropeTarget(), 10, frameOfInput);
+    EXPECT_FLOAT_EQ(rope->extension(), 10);
+    hold("RopeAxis", -0.99f);
+    runFor(1);
+    EXPECT_EQ(control->StateRope, 0);
+    EXPECT_FLOAT_EQ(rope->extension(), 10);
+    hold("RopeAxis", -1);
+    runFrames(1);
+    EXPECT_EQ(control->StateRope, -1);
+}
+
+TEST_F(CraneRope, TheRopeStartsBackAtItsOwnLength) {
+    rope->extend(5);
+    runFrames(3);
+    EXPECT_FLOAT_EQ(rope->extension(), 0) << "the target starts at 0";
 }
 
 } // namespace
