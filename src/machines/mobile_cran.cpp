@@ -1,6 +1,9 @@
 #include "machines/mobile_cran.h"
 
+#include "machines/rope_drive.h"
 #include "machines/stepped_joint.h"
+#include "platform/core/engine.h"
+#include "platform/physics/rope.h"
 #include "platform/core/object.h"
 #include "platform/input/virtual_axes.h"
 
@@ -21,7 +24,10 @@ SW_REGISTER(MobileCran) {
         .field("position", &MobileCran::position)
         .field("bodycontroll", &MobileCran::bodycontroll)
         .field("RopeTrollycontroll", &MobileCran::RopeTrollycontroll)
-        .field("ropecontroll", &MobileCran::ropecontroll);
+        .field("ropecontroll", &MobileCran::ropecontroll)
+        .optionalField("Rope", &MobileCran::Rope)
+        .field("RopeExtensionSpeed", &MobileCran::RopeExtensionSpeed)
+        .field("RopeShortenSpeed", &MobileCran::RopeShortenSpeed);
 }
 
 void MobileCran::onPhysicsStep() {
@@ -33,6 +39,9 @@ void MobileCran::onPhysicsStep() {
     rope->transform().setPosition(position->position());
     stepJoint(*body, StateBody, EulerAxis::Y, minBody, maxBody, {0, kSlewStep, 0}, angle);
     growRod();
+    // Read in the physics step, so the target moves by the step's length per step.
+    m_fRopeExtension = driveRopeInStep(m_fRopeExtension, StateRope, engine().time().delta(), RopeExtensionSpeed,
+                                       RopeShortenSpeed, Rope.get());
 }
 
 void MobileCran::growRod() {

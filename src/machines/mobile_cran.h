@@ -8,6 +8,8 @@
 
 namespace sw {
 
+class Rope;
+
 class MobileCran : public Behaviour {
     SW_TYPE(MobileCran, Behaviour)
 public:
@@ -24,11 +26,17 @@ public:
     Ref<Transform> position;
     std::string bodycontroll, RopeTrollycontroll, ropecontroll;
 
+    Ref<sw::Rope> Rope;              // may be empty: then there is no rope to drive
+    float RopeExtensionSpeed = 0;    // rope length units per second
+    float RopeShortenSpeed = 0;      // taken off the extension speed when shortening
+
     void onPhysicsStep() override;
+    float ropeTarget() const { return m_fRopeExtension; }
 
 private:
     void growRod();
     float angle = 0;
+    float m_fRopeExtension = 0;
 };
 
 } // namespace sw

@@ -1,6 +1,9 @@
 #include "machines/mobile_crane.h"
 
+#include "machines/rope_drive.h"
 #include "machines/stepped_joint.h"
+#include "platform/core/engine.h"
+#include "platform/physics/rope.h"
 #include "platform/core/object.h"
 #include "platform/input/virtual_axes.h"
 
@@ -26,6 +29,9 @@ SW_REGISTER(MobileCrane) {
         .field("bodycontroll", &MobileCrane::bodycontroll)
         .field("LBowRotation", &MobileCrane::LBowRotation)
         .field("ropecontroll", &MobileCrane::ropecontroll)
+        .optionalField("Rope", &MobileCrane::Rope)
+        .field("RopeExtensionSpeed", &MobileCrane::RopeExtensionSpeed)
+        .field("RopeShortenSpeed", &MobileCrane::RopeShortenSpeed)
         .field("ArmEx", &MobileCrane::ArmEx)
         .field("speedY", &MobileCrane::speedY)
         .field("speedX", &MobileCrane::speedX)
@@ -46,6 +52,9 @@ void MobileCrane::onPhysicsStep() {
     stepJoint(*body, StateBody, EulerAxis::Y, minBody, maxBody, speedY, angle);
     stepJoint(*lBow, StateLBow, EulerAxis::X, minLBow, maxLBow, speedX, angle);
     telescope();
+    // Read in the physics step, so the target moves by the step's length per step.
+    m_fRopeExtension = driveRopeInStep(m_fRopeExtension, StateRope, engine().time().delta(), RopeExtensionSpeed,
+                                       RopeShortenSpeed, Rope.get());
 }
 
 void MobileCrane::telescope() {

@@ -11,6 +11,8 @@
 
 namespace sw {
 
+class Rope;
+
 class MobileCrane : public Behaviour {
     SW_TYPE(MobileCrane, Behaviour)
 public:
@@ -30,11 +32,17 @@ public:
     glm::vec3 armspeed{0, 0, 0.01f};
     bool control = false;
 
+    Ref<sw::Rope> Rope;              // may be empty: then there is no rope to drive
+    float RopeExtensionSpeed = 0;    // rope length units per second
+    float RopeShortenSpeed = 0;      // taken off the extension speed when shortening
+
     void onPhysicsStep() override;
+    float ropeTarget() const { return m_fRopeExtension; }
 
 private:
     void telescope();
     float angle = 0;
+    float m_fRopeExtension = 0;
 };
 
 } // namespace sw

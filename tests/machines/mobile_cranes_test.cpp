@@ -5,6 +5,9 @@
 #include "machine_fixture.h"
 #include "machines/mobile_cran.h"
 #include "machines/mobile_crane.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/physics/rope.h"
 
 namespace sw::test {
 namespace {
@@ -125,6 +128,86 @@ TEST_F(SmallCrane, TheRopeObjectHangsAtTheTipEvenWhenSwitchedOff) {
     EXPECT_NEAR(glm::distance(crane.rope->transform().position(), glm::vec3(0, 6, 0)), 0, 1e-5);
     EXPECT_NEAR(foldAngle(crane.body->localEuler().y), 0.4f, 1e-5);
 }
+
+} // namespace
+} // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// Both cranes drive their rope the same way, in the physics step.
+class CraneRopes : public MachineTest {
+protected:
+    Rope& rope() {
+        Object& hook = part("Hook");
+        hook.transform().setPosition({0, -4, 0});
+        auto& body = hook.addComponent<RigidBody>();
+        body.useGravity = false;
+        Rope& r = part("Tip").addComponent<Rope>();
+        r.end = &body;
+        r.length = 4;
+        r.maxExtension = 3;
+        return r;
+    }
+    template <class Crane> Crane& crane() {
+        Crane& c = part("Crane").addComponent<Crane>();
+        Object& body = c.object().addChild("Body");
+        c.body = &body.transform();
+        if constexpr (std::is_same_v<Crane, MobileCrane>) {
+            c.lBow = &body.addChild("LBow").transform();
+            c.arm2 = &c.lBow->object().addChild("Arm2").transform();
+            c.arm3 = &c.arm2->object().addChild("Arm3").transform();
+            c.control = true;
+        } else {
+            c.cranRod = &body.addChild("Rod");
+            c.position = &c.cranRod->addChild("Tip").transform();
+            c.rope = &part("RopeHang");
+        }
+        c.ropecontroll = "Rope";
+        c.RopeExtensionSpeed = 2;
+        c.RopeShortenSpeed = 0.5f;
+        c.Rope = &rope();
+        return c;
+    }
+    template <class Crane> void paysOutAndHaulsIn() {
+        Crane& c = crane<Crane>();
+        const struct {
+            const char* what;
+            float axis;
+            int stepsHeld;
+            float target, extension;
+        } table[] = {
+            {"+1 lets the rope out at its extension speed", 1, 50, 2, 2},
+            {"-1 hauls it in at that speed less the shorten speed", -1, 50, 0.5f, 0.5f},
+            {"not below its authored length", -1, 50, 0, 0},
+            {"nor past its longest", 1, 200, 3, 3},
+            {"half a push does nothing", 0.9f, 50, 3, 3},
+        };
+        for (auto& row : table) {
+            SCOPED_TRACE(row.what);
+            hold("Rope", row.axis);
+            steps(row.stepsHeld);
+            EXPECT_NEAR(c.ropeTarget(), row.target, 1e-4);
+            EXPECT_NEAR(c.Rope->extension(), row.extension, 1e-4);
+        }
+        // A shorten speed above the extension speed makes the haul-in input let the rope out.
+        c.RopeShortenSpeed = 3;
+        hold("Rope", -1);
+        steps(25);
+        EXPECT_NEAR(c.Rope->extension(), 3, 1e-4);
+        hold("Rope", 1);
+        steps(25);
+        c.RopeShortenSpeed = 2;
+        const float before = c.Rope->extension();
+        hold("Rope", -1);
+        steps(25);
+        EXPECT_NEAR(c.Rope->extension(), before, 1e-4);
+    }
+    PhysicsWorld physics{engine};
+};
+
+TEST_F(CraneRopes, TheBigCranePaysOutAndHaulsIn) { paysOutAndHaulsIn<MobileCrane>(); }
+TEST_F(CraneRopes, TheSmallCranePaysOutAndHaulsIn) { paysOutAndHaulsIn<MobileCran>(); }
 
 } // namespace
 } // namespace sw::test
