@@ -9,6 +9,7 @@
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/vehicle_controller.h"
 
 namespace sw {
 
@@ -60,6 +61,11 @@ void YardPicker::show(int index) {
             // Parked machines stay solid: their bodies and colliders keep working.
             Component* c = component.get();
             if (dynamic_cast<RigidBody*>(c) || dynamic_cast<Collider*>(c)) continue;
+            // A parked vehicle stands on its wheels with the brakes on.
+            if (auto* vehicle = dynamic_cast<VehicleController*>(c)) {
+                vehicle->setCanControl(mine);
+                continue;
+            }
             if (auto* behaviour = dynamic_cast<Behaviour*>(c)) behaviour->setEnabled(mine);
         }
     }

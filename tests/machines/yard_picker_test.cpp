@@ -5,6 +5,7 @@
 #include "machines/excavator_cutter_control.h"
 #include "machines/move_script.h"
 #include "machines/yard_picker.h"
+#include "platform/physics/vehicle_controller.h"
 
 namespace sw::test {
 namespace {
@@ -21,6 +22,7 @@ protected:
             chute.arm = &machine.addChild("Arm").transform();
             chute.maxLBow = 90;
             chute.value = {0, 0, 1};
+            machine.addComponent<VehicleController>();
             Object& controls = root.addChild("Controls");
             controls.setActive(false);
             picker.machines.push_back(&machine);
@@ -51,6 +53,15 @@ TEST_F(Yard, OnlyThePickedMachineAnswersItsControlsAndShowsThem) {
     EXPECT_NEAR(chuteAngle(2), 3, 1e-3);
     EXPECT_FALSE(picker.controls[0]->activeSelf());
     EXPECT_TRUE(picker.controls[2]->activeSelf());
+}
+
+TEST_F(Yard, ParkedVehiclesKeepRunningWithoutControlSoThatTheyStandOnTheirWheels) {
+    picker.btnPick(1);
+    for (int i = 0; i < 3; ++i) {
+        VehicleController* v = picker.machines[i]->getComponent<VehicleController>();
+        EXPECT_TRUE(v->enabled());
+        EXPECT_EQ(v->canControl, i == 1);
+    }
 }
 
 TEST_F(Yard, NextAndPreviousGoRoundTheRow) {
