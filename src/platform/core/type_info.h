@@ -68,6 +68,12 @@ struct MethodInfo {
     std::function<void(Component&, int)> call;
 };
 
+// A value a class refuses, found when a scene is read (a negative mass): the field and what is wrong.
+struct FieldProblem {
+    std::string field;
+    std::string message;
+};
+
 enum HookBits : std::uint32_t {
     kHookCreate = 1u << 0, kHookEnable = 1u << 1, kHookDisable = 1u << 2, kHookFirstFrame = 1u << 3,
     kHookFrame = 1u << 4, kHookPhysicsStep = 1u << 5, kHookAfterFrame = 1u << 6,
@@ -82,12 +88,16 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::uint32_t hooks = 0;
+    // Checks of the values scene data gave, run once the scene is built.
+    std::vector<std::function<void(const Component&, std::vector<FieldProblem>&)>> checks;
 
     bool isA(const TypeInfo& other) const;
     // Fields and methods of this class and of its bases.
     const FieldInfo* findField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;
     std::vector<const FieldInfo*> allFields() const;
+    // The problems the checks of this class and of its bases find.
+    std::vector<FieldProblem> problems(const Component& c) const;
 };
 
 class TypeRegistry {
@@ -153,6 +163,13 @@ public:
     }
     TypeBuilder& method(const char* name, void (T::*fn)(int)) {
         info_.methods.push_back({name, true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+        return *this;
+    }
+
+    // A check of the component's values, for scene files: it adds what is wrong to the list.
+    template <class Fn>
+    TypeBuilder& check(Fn fn) {
+        info_.checks.push_back([fn](const Component& c, std::vector<FieldProblem>& out) { fn(static_cast<const T&>(c), out); });
         return *this;
     }
 
