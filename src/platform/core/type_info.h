@@ -75,6 +75,12 @@ struct MethodInfo {
     std::function<void(Component&, int)> call;
 };
 
+// A value a class refuses, found when a scene is read (a negative mass): the field and what is wrong.
+struct FieldProblem {
+    std::string field;
+    std::string message;
+};
+
 enum HookBits : std::uint32_t {
     kHookCreate = 1u << 0, kHookEnable = 1u << 1, kHookDisable = 1u << 2, kHookFirstFrame = 1u << 3,
     kHookFrame = 1u << 4, kHookPhysicsStep = 1u << 5, kHookAfterFrame = 1u << 6,
@@ -90,6 +96,8 @@ struct TypeInfo {
     std::vector<ClassField> classFields;
     std::vector<MethodInfo> methods;
     std::uint32_t hooks = 0;
+    // Checks of the values scene data gave, run once the scene is built.
+    std::vector<std::function<void(const Component&, std::vector<FieldProblem>&)>> checks;
 
     bool isA(const TypeInfo& other) const;
     // Fields and methods of this class and of its bases.
@@ -97,6 +105,8 @@ struct TypeInfo {
     const ClassField* findClassField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;
     std::vector<const FieldInfo*> allFields() const;
+    // The problems the checks of this class and of its bases find.
+    std::vector<FieldProblem> problems(const Component& c) const;
 };
 
 class TypeRegistry {
@@ -173,6 +183,13 @@ public:
         FieldTraits<M>::fill(f.info);
         f.at = variable;
         info_.classFields.push_back(std::move(f));
+        return *this;
+    }
+
+    // A check of the component's values, for scene files: it adds what is wrong to the list.
+    template <class Fn>
+    TypeBuilder& check(Fn fn) {
+        info_.checks.push_back([fn](const Component& c, std::vector<FieldProblem>& out) { fn(static_cast<const T&>(c), out); });
         return *this;
     }
 

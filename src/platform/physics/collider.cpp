@@ -4,6 +4,7 @@
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
@@ -11,7 +12,11 @@ SW_REGISTER(Collider) {
     type.field("center", &Collider::center)
         .field("isTrigger", &Collider::isTrigger)
         .field("friction", &Collider::friction)
-        .field("bounciness", &Collider::bounciness);
+        .field("bounciness", &Collider::bounciness)
+        .check([](const Collider& c, std::vector<FieldProblem>& out) {
+            checks::notNegative(out, "friction", c.friction);
+            checks::notNegative(out, "bounciness", c.bounciness);
+        });
 }
 
 Collider::Collider(const Collider& o)
