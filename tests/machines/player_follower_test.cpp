@@ -4,6 +4,7 @@
 
 #include "machine_fixture.h"
 #include "machines/player_follower.h"
+#include "platform/anim/animation_assets.h"
 #include "platform/anim/clip_player.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics_world.h"
@@ -24,6 +25,7 @@ protected:
         follower = &worker.addComponent<PlayerFollower>();
         follower->maxForwardSpeed = 0.2f;   // 2 m/s
         follower->targetPlayer = &part("Player").transform();
+        AnimationAssets::get().setRoot(SW_ASSETS_DIR);
         std::string error;
         follower->Idle = AnimationClipRef::load("FigureIdle", error);
         follower->Walk = AnimationClipRef::load("FigureTalk", error);
