@@ -81,9 +81,10 @@ TEST_F(Yard, NextAndPreviousGoRoundTheRow) {
     } presses[] = {{&YardPicker::btnPrevious, 2}, {&YardPicker::btnNext, 0}, {&YardPicker::btnNext, 1},
                    {&YardPicker::btnNext, 2}, {&YardPicker::btnNext, 0}};
     runFrames(1);
+    YardPicker& target = picker;
     for (auto& p : presses) {
-        (picker.*p.press)();
-        EXPECT_EQ(picker.picked, p.picked);
+        (target.*p.press)();
+        EXPECT_EQ(target.picked, p.picked);
     }
 }
 
