@@ -101,6 +101,9 @@ public:
     void componentAdded(Object& owner, Component& c);
     void structureChanged() { orderDirty_ = true; }
     std::size_t behaviourCount() { refreshOrder(); return order_.size(); }
+    // Puts behaviours of the running world in scene order (for phases that the engine's facilities
+    // run, such as playback).
+    void sortInSceneOrder(std::vector<Behaviour*>& behaviours);
 
     using HandleMap = std::unordered_map<std::uint64_t, Handle>;
     static std::uint64_t handleKey(Handle h) { return (static_cast<std::uint64_t>(h.index) << 32) | h.generation; }
@@ -126,6 +129,7 @@ private:
     bool orderDirty_ = true;
     bool dispatching_ = false;
     std::vector<Handle> pendingFirstFrame_;
+    std::vector<Behaviour*> firstFrameBatch_;
     std::vector<Handle> pendingDestroyObjects_;
     std::vector<Handle> pendingDestroyComponents_;
 };
