@@ -160,10 +160,12 @@ void World::destroy(Component& component) {
 }
 
 void World::keepAcrossLoads(Object& object) {
-    Object& root = object.root();
-    if (root.keptAcrossLoads_ || root.scene_ != scene_.get()) return;
-    root.keptAcrossLoads_ = true;
-    kept_.adoptRoot(scene_->releaseRoot(root), kept_.roots_.size());
+    // Objects of a kept tree survive already; others must belong to the loaded scene.
+    if (object.root().scene_ != scene_.get()) return;
+    // Only the object and its children survive, not the tree around it: it leaves its parent,
+    // keeping its world pose, and becomes a root of the kept objects.
+    if (object.parent_) object.setParent(nullptr, true);
+    kept_.adoptRoot(scene_->releaseRoot(object), kept_.roots_.size());
     structureChanged();
 }
 

@@ -53,6 +53,7 @@ public:
     Object& instantiate(const Object& prototype, Object* parent = nullptr);
     void destroy(Object& object);
     void destroy(Component& component);
+    // The object and its children survive scene loads, as a root of the kept objects.
     void keepAcrossLoads(Object& object);
 
     // ---- lookups over the loaded scene, then the kept objects; destroyed ones are skipped ----

@@ -225,6 +225,31 @@ TEST_F(Lifecycle, SceneLoadAtEndOfFrameKeepsSurvivors) {
     EXPECT_EQ(kitWatcher.frames, 2);
 }
 
+TEST_F(Lifecycle, AChildMarkedToSurviveTakesOnlyItsOwnChildren) {
+    engine.scenes().add("Next", [](std::string&) { return std::make_unique<Scene>("Next"); });
+    Object& level = world().create("Level");
+    level.transform().setPosition({10, 0, 0});
+    Object& music = level.addChild("Music");
+    music.transform().setLocalPosition({0, 2, 0});
+    music.addChild("Speaker").addComponent<Watcher>().label = "speaker";
+    level.addChild("Stage").addComponent<Watcher>().label = "stage";
+    world().keepAcrossLoads(music);
+    world().keepAcrossLoads(*music.findChild("Speaker"));   // inside a kept tree already: no change
+    EXPECT_EQ(music.parent(), nullptr);
+    EXPECT_EQ(music.transform().position(), glm::vec3(10, 2, 0)) << "where it was in the world";
+    runFrames(1);
+
+    trail.clear();
+    engine.requestScene("Next");
+    runFrames(1);
+    EXPECT_EQ(world().find("Level"), nullptr);
+    EXPECT_EQ(world().find("Stage"), nullptr);
+    EXPECT_EQ(world().findPath("/Music/Speaker"), music.findChild("Speaker"));
+    ASSERT_EQ(world().kept().roots().size(), 1u);
+    EXPECT_EQ(world().kept().roots()[0].get(), &music);
+    EXPECT_EQ(trail, (std::vector<std::string>{"stage.disable", "stage.destroy"}));
+}
+
 // A behaviour that keeps its object across loads from its creation hook, as screen keepers do.
 class KeepsItself : public Behaviour {
     SW_TYPE(KeepsItself, Behaviour)
