@@ -54,23 +54,8 @@ TEST_F(Kit, StoreAddressesForBothStores) {
     }
 }
 
-TEST_F(Kit, TheFirstKitSurvivesLoadsAndALaterCopyRemovesItselfWithItsChildren) {
-    addSceneWithKit("MainMenu", AndroidStore::Google, "https://first.example/");
-    addSceneWithKit("GamePlay", AndroidStore::Amazon);
-    ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
-    QuenzoSdk* first = QuenzoSdk::Instance();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->object().path(), "/QuenzoSdk") << "kept under its own root name";
-
-    engine.requestScene("GamePlay");
-    runFrames(1);
-    EXPECT_EQ(QuenzoSdk::Instance(), first);
-    EXPECT_EQ(first->MoreFunURL(), "https://first.example/") << "the first keeps its state";
-    runFrames(1);
-    EXPECT_EQ(world().findAll<QuenzoSdk>().size(), 1u);
-    EXPECT_EQ(world().findAll<QuenzoSdk>()[0], first);
-    EXPECT_NE(world().find("Menu"), nullptr) << "the new scene's other objects are alive";
-}
+// That the first kit survives loads and a later copy removes itself is pinned with the other
+// keepers, in the flow's tests.
 
 TEST_F(Kit, NoKitObjectGivesNoneOnEveryCall) {
     engine.scenes().add("MainMenu", [](std::string&) { return std::make_unique<Scene>("MainMenu"); });
