@@ -53,6 +53,7 @@ struct FieldInfo {
     std::vector<std::string> enumNames;              // for enumerations, in value order
     const CustomFieldCodec* codec = nullptr;         // for custom kinds
     bool optional = false;                           // a reference that may be empty
+    std::size_t minItems = 0;                        // lists: the fewest elements scene data may give
     std::function<void*(Component&)> address;
     // Lists: element count, resize, element address.
     std::function<std::size_t(void*)> listSize;
@@ -147,6 +148,13 @@ public:
     // A reference that the scene may leave empty.
     template <class M>
     TypeBuilder& optionalField(const char* name, M T::*member) { return field(name, member, true); }
+
+    // The list field registered last needs at least `count` elements (a briefing per level).
+    TypeBuilder& minItems(std::size_t count) {
+        assert(!info_.fields.empty() && info_.fields.back().kind == FieldKind::List && "minItems follows a list field");
+        info_.fields.back().minItems = count;
+        return *this;
+    }
 
     template <class M>
     TypeBuilder& enumField(const char* name, M T::*member, std::vector<std::string> names) {

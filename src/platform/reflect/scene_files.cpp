@@ -40,7 +40,7 @@ void registerSceneFiles(SceneRegistry& registry, TemplateLibrary& templates, con
 int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out) {
     if (!std::filesystem::is_directory(assetsDir)) {
         out << assetsDir.generic_string() << ": no such folder\n";
-        return 1;
+        return 2;
     }
     TemplateLibrary templates(assetsDir / "templates");
     // A template's errors come once, also when scenes that place it repeat them.
@@ -60,7 +60,7 @@ int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out) {
         << (templateNames.size() == 1 ? " template" : " templates") << " checked: ";
     if (lines.empty()) out << "no errors\n";
     else out << lines.size() << (lines.size() == 1 ? " error\n" : " errors\n");
-    return lines.empty() ? 0 : 1;
+    return lines.empty() ? 0 : 2;
 }
 
 } // namespace sw

@@ -137,6 +137,22 @@ const std::vector<Malformed>& malformedCases() {
           "scenes/Test.yaml:8:16: /Crane: Hook.crane: wrong component kind: Hook is not a Crane",
           "scenes/Test.yaml:13:20: /Crane/Hook: Hook.crane: unknown class Crain",
           "scenes/Test.yaml:17:20: /Crane/Other: Hook.crane: no Crane on /Crane/Hook (it has Hook)"}},
+        {"a list shorter than it must be", R"(objects:
+  - name: Short
+    components:
+      - class: Briefings
+        texts: [one, two]
+  - name: Empty
+    components:
+      - class: Briefings
+        texts: ~
+  - name: Left out
+    components:
+      - class: Briefings
+)",
+         {"scenes/Test.yaml:5:16: /Short: Briefings.texts: needs at least 3 items, found 2",
+          "scenes/Test.yaml:9:16: /Empty: Briefings.texts: needs at least 3 items, found none",
+          "scenes/Test.yaml:12:9: /Left out: Briefings.texts: needs at least 3 items, found none"}},
         {"a class named on an object reference", R"(objects:
   - name: Crane
     components:

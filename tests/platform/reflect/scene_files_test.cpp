@@ -35,7 +35,7 @@ TEST_F(InFixtures, CheckPassesWhenEverySceneAndTemplateIsSound) {
 
 TEST_F(InFixtures, CheckListsEveryErrorOnceAndFails) {
     std::ostringstream out;
-    EXPECT_EQ(checkSceneFiles("bad", out), 1);
+    EXPECT_EQ(checkSceneFiles("bad", out), 2) << "2, as for every bad scene file";
     EXPECT_EQ(out.str(),
               "bad/templates/Hook.yaml:4:13: /Hook: Hook.length: bad number \"long\"\n"
               "bad/templates/Loop.yaml:3:15: /Loop/Loop: template Loop includes itself (Loop -> Loop)\n"
@@ -48,7 +48,7 @@ TEST_F(InFixtures, CheckListsEveryErrorOnceAndFails) {
 
 TEST_F(InFixtures, CheckFailsWithoutAnAssetsFolder) {
     std::ostringstream out;
-    EXPECT_EQ(checkSceneFiles("missing", out), 1);
+    EXPECT_EQ(checkSceneFiles("missing", out), 2);
     EXPECT_EQ(out.str(), "missing: no such folder\n");
 }
 
