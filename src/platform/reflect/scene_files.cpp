@@ -55,7 +55,8 @@ int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out) {
     const std::vector<std::filesystem::path> scenes = yamlFiles(assetsDir / "scenes");
     for (const std::filesystem::path& path : scenes) add(loadSceneFile(path, shownName(assetsDir, path), templates).errors);
 
-    for (const std::string& line : lines) out << line << "\n";
+    for (std::size_t i = 0; i < lines.size() && i < kMaxListedErrors; ++i) out << lines[i] << "\n";
+    if (lines.size() > kMaxListedErrors) out << "and " << lines.size() - kMaxListedErrors << " more\n";
     out << scenes.size() << (scenes.size() == 1 ? " scene" : " scenes") << " and " << templateNames.size()
         << (templateNames.size() == 1 ? " template" : " templates") << " checked: ";
     if (lines.empty()) out << "no errors\n";
