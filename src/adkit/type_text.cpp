@@ -1,5 +1,8 @@
 #include "adkit/type_text.h"
 
+#include <charconv>
+
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/graphic.h"
 
@@ -15,6 +18,11 @@ std::size_t characterLength(unsigned char lead) {
 } // namespace
 
 Task typeText(Ref<Text> label, std::string message, float letterPause, std::function<void()> eachCharacter) {
+    // The pause as written (0.2), not as the nearest float (0.2000000030), which would land the
+    // next character a frame late.
+    const std::string written = num(letterPause);
+    double pause = letterPause;
+    std::from_chars(written.data(), written.data() + written.size(), pause);
     for (std::size_t i = 0; i < message.size();) {
         const std::size_t length = std::min(characterLength(static_cast<unsigned char>(message[i])), message.size() - i);
         Text* text = label.get();
@@ -23,7 +31,7 @@ Task typeText(Ref<Text> label, std::string message, float letterPause, std::func
         i += length;
         if (eachCharacter) eachCharacter();
         co_await wait::nextFrame();
-        co_await wait::seconds(letterPause);
+        co_await wait::seconds(pause);
     }
 }
 
