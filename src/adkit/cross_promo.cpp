@@ -18,6 +18,10 @@ SW_REGISTER(CrossPromo) {
         .optionalField("txtTitle", &CrossPromo::txtTitle)
         .optionalField("imgPromo512", &CrossPromo::imgPromo512)
         .field("countAds", &CrossPromo::countAds)
+        .field("promoText", &CrossPromo::promoText)
+        .field("thumbURL", &CrossPromo::thumbURL)
+        .field("link", &CrossPromo::link)
+        .field("network", &CrossPromo::network)
         .classState([] { CrossPromo::pickGame = 0; });
     type.method("showQuenzoAds", &CrossPromo::showQuenzoAds)
         .method("requestQuenzoAds", &CrossPromo::requestQuenzoAds)
@@ -67,7 +71,7 @@ Task CrossPromo::loadFeed() {
 }
 
 Task CrossPromo::setThumb() {
-    www = WebService::get().download(thumbURL, Download::Picture);
+    www = WebService::get().download(pictureAddress(thumbURL), Download::Picture);
     WebRequestRef download = www;
     if (txtTitle) txtTitle->text = promoText;
     co_await waitFor(download);

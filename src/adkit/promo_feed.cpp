@@ -16,6 +16,10 @@ std::string feedAddress(const std::string& android, const std::string& iphone, c
     return isAddress(chosen) ? chosen : PromoServer::get().address(chosen);
 }
 
+std::string pictureAddress(const std::string& thumbURL) {
+    return thumbURL.rfind('/', 0) == 0 && thumbURL.rfind("//", 0) != 0 ? PromoServer::get().address(thumbURL) : thumbURL;
+}
+
 bool parseFeed(FeedDocument& doc, const std::string& text, const std::string& url) {
     const std::string error = doc.parse(text);
     if (error.empty()) return true;
@@ -60,6 +64,29 @@ PromoPick promotionPick(const FeedDocument& doc, double& pickGame, int countAds,
 } // namespace sw
 
 namespace sw {
+
+void settingsWalk(const FeedDocument& doc, double& pickGame, int countAds, const std::string& app, bool& adsEnabling) {
+    for (const FeedElement& game : doc.select(feed::kGame)) {
+        if (pickGame < countAds) pickGame += 1;
+        log("id : " + num(pickGame));
+        const std::optional<std::string> id = game.attribute("id");
+        const std::optional<short> value = id ? parseFeedInt16(*id) : std::nullopt;
+        if (!value) return;
+        if (pickGame != *value) continue;
+        const std::optional<std::string> bundle = game.childText("bundleId");
+        if (!bundle) return;
+        if (bundle->find(app) != std::string::npos) {
+            log("Bundle Identifier matched");
+            const std::optional<std::string> enabled = game.childText("adsEnabled");
+            if (!enabled) return;
+            adsEnabling = *enabled != "false";
+            return;
+        }
+        log("finding next game id");
+        log("game not found so enablind default ads true");
+        adsEnabling = true;
+    }
+}
 
 void takePicks(const PromoPick& pick, PromoFields fields, const std::function<void()>& thisApp,
                const std::function<void()>& otherGame) {

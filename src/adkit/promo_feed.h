@@ -23,6 +23,10 @@ inline constexpr const char* kGame = "games/game";
 // promotion server's host; a full http or https address as it is.
 std::string feedAddress(const std::string& android, const std::string& iphone, const std::string& other);
 
+// A picture's address from a feed: a path ("/pictures/crane.png") is on the promotion server, so
+// that feeds work on whatever host serves them; anything else is taken as it is.
+std::string pictureAddress(const std::string& thumbURL);
+
 // Parses a downloaded feed; an unreadable one is logged with its address, and gives false.
 bool parseFeed(FeedDocument& doc, const std::string& text, const std::string& url);
 
@@ -45,6 +49,13 @@ struct PromoPick {
 // Moves the class-wide position on (1, 2, ... countAds, 1, ...) and takes the entries whose id
 // is the new position.
 PromoPick promotionPick(const FeedDocument& doc, double& pickGame, int countAds, const std::string& appIdentifier);
+
+// The ad-settings walk: for each entry in turn the position moves on (up to countAds) and the
+// entry is examined when its id is the position; an examined entry whose bundleId holds this
+// application's identifier decides adsEnabling ("false" exactly: off) and ends the walk, any
+// other examined entry turns ads on.
+void settingsWalk(const FeedDocument& doc, double& pickGame, int countAds, const std::string& appIdentifier,
+                  bool& adsEnabling);
 
 // A reader's copy of the picked game.
 struct PromoFields {

@@ -13,6 +13,9 @@ namespace sw {
 SW_REGISTER(PromoIcon2) {
     type.field("promoImage", &PromoIcon2::promoImage)
         .field("countAds", &PromoIcon2::countAds)
+        .field("promoText", &PromoIcon2::promoText)
+        .field("thumbURL", &PromoIcon2::thumbURL)
+        .field("link", &PromoIcon2::link)
         .classState([] { PromoIcon2::pickGame = 0; });
     type.method("goPromoGame", &PromoIcon2::goPromoGame);
 }
@@ -50,7 +53,7 @@ Task PromoIcon2::loadFeed() {
 }
 
 Task PromoIcon2::setThumb() {
-    WebRequestRef picture = WebService::get().download(thumbURL, Download::Picture);
+    WebRequestRef picture = WebService::get().download(pictureAddress(thumbURL), Download::Picture);
     co_await waitFor(picture);
     if (picture->progress() == 1.0f) {
         promoImage->texture = picture->textureName();

@@ -58,27 +58,7 @@ Task QuenzoServerAds::loadSettings() {
 
 void QuenzoServerAds::readSettings(const FeedDocument& doc) {
     if (!readCount(doc, countAds)) return;
-    const std::string& app = AppService::get().identifier();
-    for (const FeedElement& game : doc.select(feed::kGame)) {
-        if (pickGame < countAds) pickGame += 1;
-        log("id : " + num(pickGame));
-        const std::optional<std::string> id = game.attribute("id");
-        const std::optional<short> value = id ? parseFeedInt16(*id) : std::nullopt;
-        if (!value) return;
-        if (pickGame != *value) continue;
-        const std::optional<std::string> bundle = game.childText("bundleId");
-        if (!bundle) return;
-        if (bundle->find(app) != std::string::npos) {
-            log("Bundle Identifier matched");
-            const std::optional<std::string> enabled = game.childText("adsEnabled");
-            if (!enabled) return;
-            adsEnabling = *enabled != "false";
-            return;
-        }
-        log("finding next game id");
-        log("game not found so enablind default ads true");
-        adsEnabling = true;
-    }
+    settingsWalk(doc, pickGame, countAds, AppService::get().identifier(), adsEnabling);
 }
 
 } // namespace sw

@@ -136,7 +136,7 @@ void NativeTemplateLoader::loadAd(const Request&) {
         }
         auto ad = std::make_shared<NativeTemplateAd>();
         ad->templateId = loader->templateId_;
-        ad->images = {{"Image2", "promo-test-ad"}, {"MainImage", "promo-test-ad"}};
+        ad->images = {{"Image2", "star"}, {"MainImage", "star"}};
         ad->texts = {{"Headline", "Test ad"}};
         ad->assetNames = {"Headline", "Image2", "MainImage"};
         if (loader->templateAdLoaded) loader->templateAdLoaded(ad);

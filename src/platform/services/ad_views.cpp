@@ -124,12 +124,14 @@ Object& fullScreen(Object& parent, const std::string& name, const std::string& t
 
 } // namespace
 
-Object& AdViews::screen(Engine& engine) {
-    if (Object* existing = canvas_.get()) return *existing;
-    Object& root = createCanvas(engine.world(), "TestAds", kSortOrder);
+void AdViews::makeCanvases(Engine& engine) {
+    if (views_ && fullScreen_) return;
+    Object& views = createCanvas(engine.world(), "TestAdViews", kViewsSortOrder);
+    engine.world().keepAcrossLoads(views);
+    adCard(views, "Banner", "Test banner ad");
+    adCard(views, "Native", "Test native ad");
+    Object& root = createCanvas(engine.world(), "TestAds", kFullScreenSortOrder);
     engine.world().keepAcrossLoads(root);
-    adCard(root, "Banner", "Test banner ad");
-    adCard(root, "Native", "Test native ad");
     Object& interstitial = fullScreen(root, "Interstitial", "Test interstitial ad");
     closeButton(interstitial, [] {
         for (auto& weak : ads::Service::get().interstitials)
@@ -137,24 +139,26 @@ Object& AdViews::screen(Engine& engine) {
     });
     Object& rewarded = fullScreen(root, "Rewarded", "Test rewarded video");
     closeButton(rewarded, [] { ads::RewardedVideo::instance().close(); });
-    canvas_ = &root;
-    return root;
+    views_ = &views;
+    fullScreen_ = &root;
 }
 
 void AdViews::advancePlayback(Engine& engine, float, float) {
     ads::Service& service = ads::Service::get();
-    Object& root = screen(engine);
+    makeCanvases(engine);
+    Object& views = *views_;
+    Object& root = *fullScreen_;
     bool banner = false, native = false;
     for (auto& weak : service.views) {
         auto view = weak.lock();
         if (!view || !view->loaded() || view->hidden()) continue;
         const bool isBanner = view->kind() == ads::ViewKind::Banner;
-        Object& card = *root.findChild(isBanner ? "Banner" : "Native");
+        Object& card = *views.findChild(isBanner ? "Banner" : "Native");
         place(card, *view);
         (isBanner ? banner : native) = true;
     }
     auto show = [&](const char* name, bool shown) {
-        Object& o = *root.findChild(name);
+        Object& o = root.findChild(name) ? *root.findChild(name) : *views.findChild(name);
         if (o.activeSelf() != shown) o.setActive(shown);
     };
     show("Banner", banner);

@@ -42,6 +42,7 @@ void WebService::collect() {
     refused_.clear();
     for (const WebRequestRef& r : refused) finish(*r, {0, kOfflineError, {}, {}});
     if (!transport_) return;
+    if (frameLocked_ && !inFlight_.empty()) transport_->finishAll();
     for (TransportResult& result : transport_->collect()) {
         auto it = inFlight_.find(result.id);
         if (it == inFlight_.end()) continue;
@@ -82,6 +83,7 @@ void WebService::reset() {
     transport_.reset();
     inFlight_.clear();
     refused_.clear();
+    frameLocked_ = false;
 }
 
 } // namespace sw

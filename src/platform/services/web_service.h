@@ -31,6 +31,10 @@ public:
     bool online() const { return transport_ != nullptr; }
     // Blocks until every download under way has ended, then collects (tests).
     void finishInFlight();
+    // Headless runs talking to a server: each frame's collect waits for the downloads asked for
+    // before it (each bounded by its timeouts), so that a run gives the same log every time. A
+    // window never waits.
+    void setFrameLocked(bool locked) { frameLocked_ = locked; }
 
     // Offline, nothing under way (program start).
     void reset();
@@ -43,6 +47,7 @@ private:
     std::map<std::uint64_t, WebRequestRef> inFlight_;
     std::vector<WebRequestRef> refused_;
     std::uint64_t nextId_ = 1;
+    bool frameLocked_ = false;
 };
 
 } // namespace sw
