@@ -156,6 +156,20 @@ TEST_F(Promotion, TheOpenButtonOpensTheStoreAndLoadsTheNextGame) {
     EXPECT_EQ(promo.promoText, "Game 2");
 }
 
+TEST_F(Promotion, LinksThatAreNotWebAddressesAreRefusedAndLogged) {
+    AppService::get().setUrlOpener(nullptr);   // the real opener, which checks before it starts anything
+    web.answers[interstitialFeed].body =
+        "<games><game id='1'><promoText>A</promoText><thumbURL>http://promo.test/1.png</thumbURL>"
+        "<Link>javascript:alert(1)</Link></game></games>";
+    answerPictures(1);
+    CrossPromo& promo = addInterstitial();
+    settle();
+    promo.showQuenzoAds();
+    promo.goPromoGame();
+    EXPECT_EQ(logLines(), std::vector<std::string>{"Refused to open URL: only http and https addresses are opened: javascript:alert(1)"});
+    EXPECT_FALSE(onScreen(promo)) << "closed all the same";
+}
+
 TEST_F(Promotion, EveryLoadRaisesTheInterstitialAboveEveryCanvas) {
     web.answers[interstitialFeed].body = promoFeed(3, {1, 2, 3});
     CrossPromo& promo = addInterstitial();
