@@ -68,7 +68,8 @@ void WebService::finish(WebRequest& request, TransportResult result) {
 }
 
 void WebService::useTransport(std::unique_ptr<WebTransport> transport) {
-    if (transport_) finishInFlight();
+    // Nothing waits here for downloads under way (quitting must not hang on a stalled server):
+    // the old transport drops them, and their requests end as failed at the next collect.
     for (auto& [id, request] : inFlight_) refused_.push_back(request);
     inFlight_.clear();
     transport_ = std::move(transport);

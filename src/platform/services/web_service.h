@@ -26,7 +26,7 @@ public:
     void readInput(Engine&) override { collect(); }
     void collect();
 
-    // nullptr: offline. Downloads under way on the previous transport end as failed.
+    // nullptr: offline. Downloads under way on the previous transport are dropped and end as failed.
     void useTransport(std::unique_ptr<WebTransport> transport);
     bool online() const { return transport_ != nullptr; }
     // Blocks until every download under way has ended, then collects (tests).
