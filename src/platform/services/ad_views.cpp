@@ -128,8 +128,8 @@ void AdViews::makeCanvases(Engine& engine) {
     if (views_ && fullScreen_) return;
     Object& views = createCanvas(engine.world(), "TestAdViews", kViewsSortOrder);
     engine.world().keepAcrossLoads(views);
-    adCard(views, "Banner", "Test banner ad");
-    adCard(views, "Native", "Test native ad");
+    adCard(views, "Banner", "Test banner ad").addComponent<Button>().addListener([this] { tapped(true); });
+    adCard(views, "Native", "Test native ad").addComponent<Button>().addListener([this] { tapped(false); });
     Object& root = createCanvas(engine.world(), "TestAds", kFullScreenSortOrder);
     engine.world().keepAcrossLoads(root);
     Object& interstitial = fullScreen(root, "Interstitial", "Test interstitial ad");
@@ -141,6 +141,13 @@ void AdViews::makeCanvases(Engine& engine) {
     closeButton(rewarded, [] { ads::RewardedVideo::instance().close(); });
     views_ = &views;
     fullScreen_ = &root;
+}
+
+void AdViews::tapped(bool banner) {
+    auto view = (banner ? banner_ : native_).lock();
+    if (!view) return;
+    if (view->events.opening) view->events.opening();
+    if (view->events.leavingApplication) view->events.leavingApplication();
 }
 
 void AdViews::advancePlayback(Engine& engine, float, float) {
@@ -156,6 +163,7 @@ void AdViews::advancePlayback(Engine& engine, float, float) {
         Object& card = *views.findChild(isBanner ? "Banner" : "Native");
         place(card, *view);
         (isBanner ? banner : native) = true;
+        (isBanner ? banner_ : native_) = view;
     }
     auto show = [&](const char* name, bool shown) {
         Object& o = root.findChild(name) ? *root.findChild(name) : *views.findChild(name);

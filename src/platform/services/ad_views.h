@@ -5,12 +5,17 @@
 // reward and a close button. They live on canvases of their own, kept across scene loads: the
 // views over the game's screens and under its own full-screen panels ("/TestAdViews/Banner"), the
 // full-screen ads over everything ("/TestAds/Interstitial/Close").
+#include <memory>
+
 #include "platform/core/handle.h"
 #include "platform/core/subsystem.h"
 
 namespace sw {
 
 class Object;
+namespace ads {
+class AdView;
+}
 
 class AdViews : public Subsystem {
 public:
@@ -21,6 +26,9 @@ public:
 
 private:
     void makeCanvases(Engine& engine);
+    // A tap on a view opens its ad, which leaves the game for the advertiser.
+    void tapped(bool banner);
+    std::weak_ptr<ads::AdView> banner_, native_;
     Ref<Object> views_;
     Ref<Object> fullScreen_;
 };
