@@ -2,6 +2,8 @@
 // game of the rotation at each load and showing it once its picture is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "adkit/cross_promo.h"
 #include "adkit/promo_icon2.h"
 #include "adkit/test_promo.h"
@@ -81,6 +83,34 @@ TEST_F(Promotion, EachLoadTakesTheNextGameOfTheRotation) {
         world().destroy(promo.object().root());
         runFrames(1);
     }
+}
+
+TEST_F(Promotion, AnEntryForThisGameEndsTheFeedForTheNextLoad) {
+    const std::string self = AppService::get().identifier();
+    web.answers[interstitialFeed].body =
+        "<games><count id='2'/>"
+        "<game id='1'><promoText>One</promoText><thumbURL>http://promo.test/1.png</thumbURL><Link>https://s/one</Link></game>"
+        "<game id='2'><promoText>Us</promoText><thumbURL>http://promo.test/9.png</thumbURL><Link>https://s/" + self + "</Link></game>"
+        "<game id='2'><promoText>Two</promoText><thumbURL>http://promo.test/2.png</thumbURL><Link>https://s/two</Link></game>"
+        "</games>";
+    CrossPromo& promo = addInterstitial();
+    settle();
+    promo.requestQuenzoAds();
+    settle();
+    EXPECT_EQ(logLines(), std::vector<std::string>{"name matched intersitial"});
+    EXPECT_EQ(promo.promoText, "One") << "the later entry of the same place is not taken";
+    EXPECT_EQ(std::count(web.requested.begin(), web.requested.end(), "http://promo.test/2.png"), 0);
+    EXPECT_EQ(std::count(web.requested.begin(), web.requested.end(), "http://promo.test/9.png"), 0);
+}
+
+TEST_F(Promotion, EntriesSharingAPlaceAreAllTaken) {
+    web.answers[interstitialFeed].body =
+        "<games><game id='1'><promoText>A</promoText><thumbURL>http://promo.test/1.png</thumbURL><Link>https://s/a</Link></game>"
+        "<game id='1'><promoText>B</promoText><thumbURL>http://promo.test/2.png</thumbURL><Link>https://s/b</Link></game></games>";
+    CrossPromo& promo = addInterstitial();
+    settle();
+    EXPECT_EQ(promo.promoText, "B");
+    EXPECT_EQ(web.requested, (std::vector<std::string>{interstitialFeed, "http://promo.test/1.png", "http://promo.test/2.png"}));
 }
 
 TEST_F(Promotion, TheInterstitialShowsOnlyOnceThePictureIsThere) {
