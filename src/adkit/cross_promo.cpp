@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "adkit/cross_promo.h"
 
 #include "adkit/promo_feed.h"
@@ -64,9 +66,13 @@ Task CrossPromo::loadFeed() {
     takePicks(pick, {promoText, thumbURL, link},
               [this] {
                   log("name matched intersitial");
-                  startSequence(loadFeed());
+                  if (++thisGameReloads_ <= std::max(countAds, 1)) startSequence(loadFeed());
+                  else thisGameReloads_ = 0;
               },
-              [this] { startSequence(setThumb()); });
+              [this] {
+                  thisGameReloads_ = 0;
+                  startSequence(setThumb());
+              });
     if (pick.complete) network = true;
 }
 

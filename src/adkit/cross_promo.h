@@ -44,6 +44,9 @@ public:
     int countAds = 3;
 
 private:
+    // Loads in a row that found only this game; a feed that names nothing else ends there
+    // instead of being downloaded again and again.
+    int thisGameReloads_ = 0;
     Task loadFeed();
     Task setThumb();
     CanvasGroup* group() const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "adkit/promo_icon2.h"
 
 #include "adkit/promo_feed.h"
@@ -44,9 +46,11 @@ Task PromoIcon2::loadFeed() {
     takePicks(pick, {promoText, thumbURL, link},
               [this] {
                   log("quenzo icon name matched");
-                  startSequence(loadFeed());
+                  if (++thisGameReloads_ <= std::max(countAds, 1)) startSequence(loadFeed());
+                  else thisGameReloads_ = 0;
               },
               [this] {
+                  thisGameReloads_ = 0;
                   log("starting thumb setting : " + thumbURL);
                   startSequence(setThumb());
               });

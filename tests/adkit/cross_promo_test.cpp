@@ -103,6 +103,16 @@ TEST_F(Promotion, AnEntryForThisGameEndsTheFeedForTheNextLoad) {
     EXPECT_EQ(std::count(web.requested.begin(), web.requested.end(), "http://promo.test/9.png"), 0);
 }
 
+TEST_F(Promotion, AFeedThatNamesOnlyThisGameIsNotDownloadedForever) {
+    web.answers[interstitialFeed].body = promoFeed(1, {1}, {1});
+    web.answers[iconFeed].body = promoFeed(2, {1, 2}, {1, 2});
+    addInterstitial();
+    addIcon();
+    runFrames(30);
+    EXPECT_EQ(std::count(web.requested.begin(), web.requested.end(), interstitialFeed), 2) << "once, and once more";
+    EXPECT_EQ(std::count(web.requested.begin(), web.requested.end(), iconFeed), 3) << "once, and once for each place";
+}
+
 TEST_F(Promotion, EntriesSharingAPlaceAreAllTaken) {
     web.answers[interstitialFeed].body =
         "<games><game id='1'><promoText>A</promoText><thumbURL>http://promo.test/1.png</thumbURL><Link>https://s/a</Link></game>"
