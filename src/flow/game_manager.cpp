@@ -38,6 +38,7 @@ SW_REGISTER(GameManager) {
         .method("btn_MainMenu", &GameManager::btn_MainMenu)
         .method("btn_More_Fun", &GameManager::btn_More_Fun)
         .method("btn_rate_Now", &GameManager::btn_rate_Now);
+    type.classField("instance", &GameManager::instance).classField("isTimerActive", &GameManager::isTimerActive);
     type.classState([] {
         GameManager::instance = nullptr;
         GameManager::isTimerActive = false;

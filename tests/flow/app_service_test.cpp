@@ -35,12 +35,13 @@ TEST_F(App, QuitEndsTheRunAfterTheFrame) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST_F(App, SleepTimeoutIsKeptAndLogged) {
+TEST_F(App, SleepTimeoutIsKeptAndNotedOutsideTheGamesLog) {
     AppService& app = AppService::get();
     app.setSleepTimeout(AppService::kNeverSleep);
     app.setSleepTimeout(45);
     EXPECT_EQ(app.sleepTimeout(), 45);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"Screen sleep timeout: never", "Screen sleep timeout: 45 s"}));
+    EXPECT_EQ(Log::get().notes(), (std::vector<std::string>{"Screen sleep timeout: never", "Screen sleep timeout: 45 s"}));
+    EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
 TEST_F(App, UrlsGoToTheOpenerInForce) {

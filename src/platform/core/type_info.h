@@ -62,6 +62,13 @@ struct FieldInfo {
     void* in(Component& c) const { return address(c); }
 };
 
+// A class-wide variable (a behaviour's static field) that checks by name may read: scenario
+// `expect field` reads the level's step counter this way. Scene files never set one.
+struct ClassField {
+    FieldInfo info;   // its name and kind; `address` is unused
+    void* at = nullptr;
+};
+
 struct MethodInfo {
     std::string name;
     bool takesInt = false;
@@ -80,12 +87,14 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;               // empty for abstract classes
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::vector<FieldInfo> fields;
+    std::vector<ClassField> classFields;
     std::vector<MethodInfo> methods;
     std::uint32_t hooks = 0;
 
     bool isA(const TypeInfo& other) const;
     // Fields and methods of this class and of its bases.
     const FieldInfo* findField(std::string_view field) const;
+    const ClassField* findClassField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;
     std::vector<const FieldInfo*> allFields() const;
 };
@@ -153,6 +162,17 @@ public:
     }
     TypeBuilder& method(const char* name, void (T::*fn)(int)) {
         info_.methods.push_back({name, true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+        return *this;
+    }
+
+    // A class-wide variable, readable by name (see ClassField).
+    template <class M>
+    TypeBuilder& classField(const char* name, M* variable) {
+        ClassField f;
+        f.info.name = name;
+        FieldTraits<M>::fill(f.info);
+        f.at = variable;
+        info_.classFields.push_back(std::move(f));
         return *this;
     }
 

@@ -5,6 +5,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/runner/scenario_player.h"
+#include "platform/services/app_service.h"
+#include "platform/services/url_opener.h"
 
 namespace sw {
 
@@ -18,6 +20,19 @@ std::optional<std::vector<ScenarioStep>> scenarioSteps(const Options& options) {
     return std::move(parsed.steps);
 }
 
+bool startFirstScene(Engine& engine, const std::string& scene) {
+    if (!engine.scenes().has(scene)) {
+        std::string names;
+        for (const std::string& name : engine.scenes().names()) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "sitework: there is no scene \"" << scene << "\"; the scenes are " << names << "\n";
+        return false;
+    }
+    if (engine.loadSceneNow(scene)) return true;
+    Log::get().flush();
+    std::cerr << "sitework: cannot start in the scene \"" << scene << "\" (its errors are in the log)\n";
+    return false;
+}
+
 int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene) {
     std::optional<std::vector<ScenarioStep>> steps = scenarioSteps(options);
     if (!steps) return 2;
@@ -27,22 +42,27 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
     }
 
     engine.setHeadless(true);
-    const std::string scene = options.scene.empty() ? defaultScene : options.scene;
-    if (!engine.loadSceneNow(scene)) {
-        Log::get().flush();
-        std::cerr << "Cannot start in the scene \"" << scene << "\"\n";
-        return 2;
-    }
-
+    // No browser opens in a test run; the address is kept for `expect opened`.
+    AppService::get().setUrlOpener(recordUrl);
     ScenarioPlayer player(std::move(*steps));
+    player.runBeforeFirstScene(engine);
+    int status = 0;
+    if (!player.failed() && !startFirstScene(engine, options.scene.empty() ? defaultScene : options.scene)) status = 2;
+
     engine.addSubsystem(player);
     const bool hasScenario = !options.scenario.empty();
     const double frameSeconds = 1.0 / options.frameRate;
-    for (long frame = 0;; ++frame) {
+    for (long frame = 0; status == 0 && !player.failed(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (hasScenario && player.finished()) break;
         if (engine.quitRequested()) break;
         engine.runFrame(frameSeconds);
+        // A scene the game asked for and could not have leaves it on a screen that waits for the
+        // player; a test run ends there, failed.
+        if (!engine.failedScene().empty()) {
+            std::cerr << "sitework: the scene \"" << engine.failedScene() << "\" could not be loaded (its errors are in the log)\n";
+            status = 2;
+        }
     }
     engine.removeSubsystem(player);
     Log::get().flush();
@@ -50,7 +70,7 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
         std::cerr << options.scenario << ": " << player.failure() << "\n";
         return 1;
     }
-    return 0;
+    return status;
 }
 
 } // namespace sw

@@ -71,12 +71,18 @@ void reapInBackground(pid_t pid) {
 
 } // namespace
 
-bool openUrl(std::string_view url) {
+namespace {
+bool acceptable(std::string_view url) {
     UrlVerdict verdict = validateUrl(url);
-    if (!verdict.accepted) {
-        log("Refused to open URL: " + verdict.reason + ": " + escapeForLog(url));
-        return false;
-    }
+    if (!verdict.accepted) log("Refused to open URL: " + verdict.reason + ": " + escapeForLog(url));
+    return verdict.accepted;
+}
+} // namespace
+
+bool recordUrl(std::string_view url) { return acceptable(url); }
+
+bool openUrl(std::string_view url) {
+    if (!acceptable(url)) return false;
     SpawnSetup setup;
     if (setup.error != 0) {
         log("Could not open URL: preparing to start xdg-open failed: " + errorText(setup.error));

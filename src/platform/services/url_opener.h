@@ -8,4 +8,8 @@ namespace sw {
 // when xdg-open was started; whether a browser then appears is up to the desktop.
 bool openUrl(std::string_view url);
 
+// What a run without a desktop does instead: the same check and the same refusal line, but
+// nothing is started. True when the address would have been opened.
+bool recordUrl(std::string_view url);
+
 } // namespace sw
