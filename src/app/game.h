@@ -11,6 +11,7 @@
 #include "platform/anim/animation_system.h"
 #include "platform/core/engine.h"
 #include "platform/particles/particle_simulation.h"
+#include "platform/physics/physics_world.h"
 #include "platform/reflect/template_library.h"
 #include "platform/render/scene/screenshot_step.h"
 #include "platform/runner/options.h"
@@ -38,6 +39,7 @@ private:
     Options options_;
     Engine engine_;
     UiSystem ui_{engine_};
+    PhysicsWorld physics_{engine_};
     TweenSystem tweens_;
     AnimationSystem animation_;
     ParticleSimulation particles_;
