@@ -21,12 +21,12 @@ std::filesystem::path freshFolder() {
     return dir;
 }
 
-// The level run as the gameplay scene has it, with eight level roots and bare panels.
+// The level run as the gameplay scene has it, with ten level roots and bare panels.
 constexpr std::string_view kLevelRun = R"(objects:
   - name: Managers
     components:
       - class: LevelManager
-        Levels: [/Levels/Level1, /Levels/Level2, /Levels/Level3, /Levels/Level4, /Levels/Level5, /Levels/Level6, /Levels/Level7, /Levels/Level8]
+        Levels: [/Levels/Level1, /Levels/Level2, /Levels/Level3, /Levels/Level4, /Levels/Level5, /Levels/Level6, /Levels/Level7, /Levels/Level8, /Levels/Level9, /Levels/Level10]
         Player: ~
         respawnPlayer: false
         playerSpawns: []
@@ -52,6 +52,8 @@ constexpr std::string_view kLevelRun = R"(objects:
       - {name: Level6, active: false}
       - {name: Level7, active: false}
       - {name: Level8, active: false}
+      - {name: Level9, active: false}
+      - {name: Level10, active: false}
   - name: Panels
     children:
       - name: pnGamePlay
