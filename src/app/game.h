@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/scene_pointer_hits.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_library.h"
@@ -40,6 +41,7 @@ private:
     Engine engine_;
     UiSystem ui_{engine_};
     PhysicsWorld physics_{engine_};
+    ScenePointerHits pointerHits_;
     TweenSystem tweens_;
     AnimationSystem animation_;
     ParticleSimulation particles_;
