@@ -36,16 +36,22 @@ void DragHandle::followPointer(const PointerEvent& e) const {
 }
 
 void DragHandle::onBeginDrag(const PointerEvent& e) {
+    if (draggedBy_) return;
+    draggedBy_ = e.pointer;
     followPointer(e);
     pictureImage().raycastTarget = false;
 }
 
 void DragHandle::onDrag(const PointerEvent& e) {
+    if (!draggedBy(e.pointer)) return;
     followPointer(e);
     whileDragging();
 }
 
-void DragHandle::onEndDrag(const PointerEvent&) {
+void DragHandle::onEndDrag(const PointerEvent& e) {
+    if (!draggedBy(e.pointer)) return;
+    draggedBy_.reset();
+    taken_ = false;
     if (rightplace) return;
     RectTransform* rect = picture().getComponent<RectTransform>();
     assert(rect && "the picture of a drag handle is a UI element");
@@ -53,11 +59,22 @@ void DragHandle::onEndDrag(const PointerEvent&) {
                  [](RectTransform& r, glm::vec2 v) { r.setAnchoredPosition(v); }, glm::vec2(pos1), kSlideHomeSeconds)
         .ease(Ease::Linear)
         .onComplete([self = Ref<DragHandle>(this)] {
-            DragHandle* handle = self.get();
-            if (!handle) return;
-            handle->pictureImage().raycastTarget = true;
-            handle->arrivedHome();
+            if (DragHandle* handle = self.get()) handle->home();
         });
+}
+
+void DragHandle::home() {
+    pictureImage().raycastTarget = true;
+    arrivedHome();
+}
+
+void DragHandle::onDisable() {
+    const bool carried = draggedBy_ && !taken_;
+    draggedBy_.reset();
+    taken_ = false;
+    if (!carried) return;
+    picture().getComponent<RectTransform>()->setAnchoredPosition(glm::vec2(pos1));
+    home();
 }
 
 } // namespace sw

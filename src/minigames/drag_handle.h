@@ -7,7 +7,9 @@
 // The picture is Sprite entry 0 (with a UI image, anchored at its parent's centre so that its
 // local position and its anchored position are the same point); the handle itself is the object
 // the drag begins on, found from the picture upwards. Each pointer drags its own piece: the event
-// system keeps one drag per finger, and a handle only ever moves its own picture.
+// system keeps one drag per finger, and a handle follows only the finger that picked it up first,
+// so that two fingers on one piece neither tear it between them nor lay it twice.
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -35,6 +37,14 @@ public:
     void onBeginDrag(const PointerEvent& e) override;
     void onDrag(const PointerEvent& e) override;
     void onEndDrag(const PointerEvent& e) override;
+    // Put away in the middle of a drag (the pause panel hides the tray), the drag end never comes:
+    // the piece goes home at once instead of staying stuck where the finger was.
+    void onDisable() override;
+
+    // Whether this pointer is carrying the piece now.
+    bool draggedBy(int pointer) const { return draggedBy_ && *draggedBy_ == pointer; }
+    // A drop target took the piece: hidden by it, the piece stays where it was dropped.
+    void markTaken() { taken_ = true; }
 
 protected:
     DragHandle() = default;
@@ -49,6 +59,10 @@ private:
     Object& picture() const;
     Image& pictureImage() const;
     void followPointer(const PointerEvent& e) const;
+    void home();
+
+    std::optional<int> draggedBy_;
+    bool taken_ = false;
 };
 
 } // namespace sw

@@ -248,5 +248,23 @@ TEST_F(BrickWall, TwoFingersDroppingAtOnceEachGiveTheirOwnPiece) {
     EXPECT_TRUE(shown("/Canvas/Wall/Place04"));
 }
 
+TEST_F(BrickWall, TwoFingersOnOneBrickLayItOnce) {
+    // Both fingers land on the top brick before it moves; the first to drag carries it.
+    down(stack(), 1);
+    down(stack() + glm::vec2(4, 0), 2);
+    moveTo(stack() + glm::vec2(40, 40), 1);
+    moveTo(stack() + glm::vec2(-40, 40), 2);
+    moveTo(wall(), 1);
+    EXPECT_EQ(centreOf("/Canvas/Tray/Stack01/Brick/Picture"), wall());
+    moveTo(wall() + glm::vec2(100, 0), 2);
+    EXPECT_EQ(centreOf("/Canvas/Tray/Stack01/Brick/Picture"), wall()) << "the second finger does not pull it away";
+    up(wall() + glm::vec2(100, 0), 2);
+    EXPECT_EQ(Counter::Count, 0) << "the second finger carried nothing";
+    up(wall(), 1);
+    EXPECT_EQ(Counter::Count, 1);
+    EXPECT_TRUE(shown("/Canvas/Wall/Place02"));
+    EXPECT_FALSE(brick(2).enabled());
+}
+
 } // namespace
 } // namespace sw::test

@@ -122,6 +122,23 @@ TEST_F(DragHandles, APieceSetInItsRightPlaceStaysWhereItIsDropped) {
     EXPECT_EQ(placeOf("Pipe"), glm::vec2(700, 600));
 }
 
+TEST_F(DragHandles, APiecePutAwayMidDragIsHomeWhenItComesBack) {
+    const glm::vec2 home = placeOf("Brick");
+    down(home, 1);
+    moveTo({700, 500}, 1);
+    at("/Canvas/Tray").setActive(false);   // the pause panel puts the tray away
+    runFrames(1);
+    up({700, 500}, 1);
+    at("/Canvas/Tray").setActive(true);
+    runFrames(1);
+    EXPECT_EQ(placeOf("Brick"), home);
+    EXPECT_TRUE(hitTestable("Brick"));
+    EXPECT_FALSE(at("/Canvas/Pile").activeSelf());
+    down(home, 1);
+    moveTo(home + glm::vec2(0, 40), 1);
+    EXPECT_EQ(placeOf("Brick"), home + glm::vec2(0, 40)) << "and can be picked up again";
+}
+
 TEST_F(DragHandles, TwoFingersMoveTwoPiecesEachUnderItsOwnFinger) {
     const glm::vec2 brickHome = placeOf("Brick"), pipeHome = placeOf("Pipe");
     down(brickHome, 1);

@@ -43,6 +43,9 @@ TEST_F(PaintMarks, TheRightPotCountsAndGoesWithItsMark) {
     EXPECT_EQ(Counter::Count, 1);
     EXPECT_FALSE(at("/Canvas/RedPot").activeSelf());
     EXPECT_FALSE(at("/Canvas/RedMark").activeSelf());
+    EXPECT_TRUE(at("/Canvas/Glow").activeSelf()) << "taken, the pot leaves its pile picture as it was";
+    runFor(0.6);
+    EXPECT_TRUE(at("/Canvas/Glow").activeSelf());
     EXPECT_FALSE(completed()) << "the mission decides when painting is done";
 }
 
