@@ -43,7 +43,6 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     setKnownSoundNames(clips_.names());
     AnimationAssets::get().setRoot(assetsDirectory());
     ui_.setIndicatorSource(indicatorFromAppService);
-    ui_.events().addWorldHitTest(pointerHits_);
     engine_.addSubsystem(tweens_);
     engine_.addSubsystem(animation_);
     engine_.addSubsystem(particles_);
@@ -57,7 +56,6 @@ Game::Game(const Options& options, audio::AudioOutput sound)
 Game::~Game() {
     // The scene goes first: its destroy hooks may still play or stop sounds.
     engine_.world().clear();
-    ui_.events().removeWorldHitTest(pointerHits_);
     GameAudio::use(nullptr, nullptr);
     engine_.removeSubsystem(sound_);
     engine_.removeSubsystem(particles_);

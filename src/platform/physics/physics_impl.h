@@ -58,7 +58,7 @@ struct ColliderSlot {
 };
 
 // Turns the transform of a kinematic body into the library's motion, so that it pushes dynamic
-// bodies with the speed it moves at.
+// bodies with the speed it moves at. Dynamic bodies have none.
 class KinematicMotion : public btMotionState {
 public:
     btTransform pose = btTransform::getIdentity();
@@ -143,6 +143,8 @@ struct PhysicsImpl {
     void applySettings(BodySlot& body, const LayerMatrix& layers);
     void compact();
     static BodySlot* ownerOf(const Collider& c);
+    // The library's body of a body in the world, or nullptr.
+    static btRigidBody* libraryBody(const RigidBody& b);
 };
 
 inline std::uint64_t pairKey(std::uint32_t a, std::uint32_t b) {

@@ -136,4 +136,8 @@ void RigidBody::onDisable() {
 
 void RigidBody::onDestroy() { onDisable(); }
 
+namespace detail {
+btRigidBody* PhysicsImpl::libraryBody(const RigidBody& b) { return b.slot_ && b.slot_->alive ? b.slot_->rb.get() : nullptr; }
+} // namespace detail
+
 } // namespace sw

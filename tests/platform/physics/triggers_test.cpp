@@ -5,6 +5,7 @@
 
 #include "physics_fixture.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_settings.h"
 
 namespace sw::test {
 namespace {
@@ -138,8 +139,11 @@ TEST_F(Triggers, TwoStaticCollidersNeverFire) {
     EXPECT_TRUE(logLines().empty());
 }
 
-TEST_F(Triggers, LayersThatDoNotMeetFireNothing) {
-    physics.layers().setMeets(3, 4, false);
+TEST_F(Triggers, LayersThatTheSettingsKeepApartFireNothing) {
+    Object& settings = object("Settings");
+    settings.addComponent<PhysicsSettings>().ignoredLayerPairs = {"3 4"};
+    settings.setActive(false);
+    settings.setActive(true);
     Object& gate = object("Gate");
     gate.layer = 3;
     box(gate, glm::vec3(1), true);
@@ -153,6 +157,20 @@ TEST_F(Triggers, LayersThatDoNotMeetFireNothing) {
     mover.layer = 5;
     steps(1);
     EXPECT_EQ(count("Gate trigger Mover"), 1);
+    mover.layer = 4;
+    steps(1);
+    settings.setActive(false);
+    steps(1);
+    EXPECT_EQ(count("Gate trigger Mover"), 2) << "without the settings every layer meets";
+}
+
+TEST_F(Triggers, LayerPairsAreTwoLayerNumbers) {
+    using P = std::optional<std::pair<int, int>>;
+    const std::pair<const char*, P> cases[] = {
+        {"8 9", P{{8, 9}}}, {" 0  31 ", P{{0, 31}}}, {"9 9", P{{9, 9}}},
+        {"8", P{}}, {"8 9 10", P{}}, {"8 32", P{}}, {"-1 2", P{}}, {"a b", P{}}, {"", P{}},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(PhysicsSettings::parsePair(text), expected) << text;
 }
 
 struct CarryCase {
