@@ -7,6 +7,8 @@
 #include "machines/bulldozer_controls.h"
 #include "machines/excavator_control.h"
 #include "machines/excavator_cutter_control.h"
+#include "machines/mobile_cran.h"
+#include "machines/mobile_crane.h"
 #include "machines/move_script.h"
 #include "machines/stepped_joint.h"
 #include "machines/trailer_controls.h"
@@ -110,6 +112,39 @@ Transform& chute(Object& root, float lo, float hi) {
     return main.transform();
 }
 
+Transform& bigCrane(Object& root, bool boomUnderTest, float lo, float hi) {
+    auto& c = root.addComponent<MobileCrane>();
+    Object& body = root.addChild("Body");
+    Object& boom = body.addChild("LBow");
+    c.body = &body.transform();
+    c.lBow = &boom.transform();
+    c.arm2 = &boom.addChild("Arm2").transform();
+    c.arm3 = &c.arm2->object().addChild("Arm3").transform();
+    c.minBody = boomUnderTest ? -kWide : lo;
+    c.maxBody = boomUnderTest ? kWide : hi;
+    c.minLBow = boomUnderTest ? lo : -kWide;
+    c.maxLBow = boomUnderTest ? hi : kWide;
+    c.bodycontroll = "CraneSlew";
+    c.LBowRotation = "CraneLuff";
+    c.speedY = {0, 1, 0};
+    c.speedX = {1, 0, 0};
+    c.control = true;
+    return (boomUnderTest ? boom : body).transform();
+}
+
+Transform& smallCrane(Object& root, float lo, float hi) {
+    auto& c = root.addComponent<MobileCran>();
+    Object& body = root.addChild("Body");
+    c.body = &body.transform();
+    c.cranRod = &body.addChild("Rod");
+    c.position = &c.cranRod->addChild("Tip").transform();
+    c.rope = &root.addChild("Rope");
+    c.minBody = lo;
+    c.maxBody = hi;
+    c.bodycontroll = "CranSlew";
+    return body.transform();
+}
+
 const Rig kRigs[] = {
     {"excavator turntable", "ExcvatorBody", 1, 1, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return excavator(r, 0, lo, hi); }},
     {"excavator boom", "ExcvatorArm", 2, 1, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return excavator(r, 1, lo, hi); }},
@@ -121,6 +156,9 @@ const Rig kRigs[] = {
     {"bulldozer lift arm", "BulldozerArm", 0, 1, true, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return bulldozer(r, true, lo, hi); }},
     {"bulldozer blade", "BulldozerHand", 0, 1, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return bulldozer(r, false, lo, hi); }},
     {"trailer slewing", "TrailerHorizontal", 1, 1, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return trailer(r, lo, hi); }},
+    {"big mobile crane slewing", "CraneSlew", 1, 1, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return bigCrane(r, false, lo, hi); }},
+    {"big mobile crane luffing", "CraneLuff", 0, 1, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return bigCrane(r, true, lo, hi); }},
+    {"small mobile crane slewing", "CranSlew", 1, MobileCran::kSlewStep, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return smallCrane(r, lo, hi); }},
     {"mixer chute", "Mixture", 2, 1, false, [](MachineTest&, Object& r, float lo, float hi) -> Transform& { return chute(r, lo, hi); }},
 };
 

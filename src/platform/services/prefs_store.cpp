@@ -17,6 +17,10 @@ namespace {
 
 constexpr std::string_view kTempPrefix = "prefs.tmp-";
 
+void flushStep(std::string_view name) {
+    if (PrefsStore::beforeFlushStep) PrefsStore::beforeFlushStep(name);
+}
+
 std::string timeSuffix() { return std::to_string(static_cast<long long>(std::time(nullptr))); }
 
 // Removes the temporary file unless the flush got as far as renaming it into place.
@@ -210,6 +214,7 @@ bool PrefsStore::preservePreviousFile(const std::filesystem::path& tempPath) {
     const std::filesystem::path mainPath = filePath();
     int error = 0;
     if (!keepMainFileAs_.empty()) {
+        flushStep("keep the old file");
         std::filesystem::path kept = linkUnderFreeName(mainPath, dir_, keepMainFileAs_, error);
         if (kept.empty() && error != ENOENT) return fail("keeping the old file " + mainPath.string(), error);
         if (!kept.empty()) log("Kept the old preferences file as " + kept.string());
@@ -221,11 +226,13 @@ bool PrefsStore::preservePreviousFile(const std::filesystem::path& tempPath) {
     // replaced in one step and always holds a complete file.
     std::filesystem::path linkPath = tempPath;
     linkPath += ".bak";
+    flushStep("link the old file");
     if (::link(mainPath.c_str(), linkPath.c_str()) != 0) {
         if (errno == ENOENT) return true; // removed by someone else: nothing to keep
         return fail("linking " + mainPath.string() + " as " + linkPath.string(), errno);
     }
     const std::filesystem::path backupPath = dir_ / kBackupName;
+    flushStep("rename the old file to the backup");
     if (::rename(linkPath.c_str(), backupPath.c_str()) != 0) {
         int renameError = errno;
         ::unlink(linkPath.c_str());
@@ -242,32 +249,38 @@ bool PrefsStore::flush() {
     if (ec) return fail("creating the folder " + dir_.string(), ec.value());
 
     std::string tempName = (dir_ / kTempPrefix).string() + "XXXXXX";
+    flushStep("create the temporary file");
     int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
     if (fd < 0) return fail("creating a temporary file in " + dir_.string(), errno);
     const std::filesystem::path tempPath = tempName;
     TempFileGuard guard(tempPath);
 
+    flushStep("write the temporary file");
     if (int error = writeAll(fd, prefs_format::encode(values_)); error != 0) {
         ::close(fd);
         return fail("writing " + tempName, error);
     }
     // Never retried: after a failed fsync the kernel may have dropped the dirty pages and a second
     // fsync could report success for data that is not on disk. The next flush writes a new file.
+    flushStep("sync the temporary file");
     if (::fsync(fd) != 0) {
         int error = errno;
         ::close(fd);
         return fail("syncing " + tempName, error);
     }
     // The descriptor is released even when close reports an error, so it is not retried either.
+    flushStep("close the temporary file");
     if (::close(fd) != 0) return fail("closing " + tempName, errno);
 
     if (!preservePreviousFile(tempPath)) return false;
     const std::filesystem::path mainPath = filePath();
+    flushStep("rename the temporary file into place");
     if (::rename(tempPath.c_str(), mainPath.c_str()) != 0)
         return fail("renaming " + tempName + " to " + mainPath.string(), errno);
     guard.release();
     mainFileIsGood_ = true;
 
+    flushStep("sync the folder");
     if (int error = syncDirectory(dir_); error != 0) return fail("syncing the folder " + dir_.string(), error);
     dirty_ = false;
     return true;

@@ -41,6 +41,11 @@ public:
     // memory and returns false; the file on disk is left as it was.
     bool flush();
 
+    // Called before each step of a flush that touches the disk, with the step's name. Crash tests
+    // end the process there, so that every step's leftovers are checked by construction rather
+    // than by killing at random moments. Empty in the game.
+    static inline void (*beforeFlushStep)(std::string_view step) = nullptr;
+
     const std::filesystem::path& directory() const { return dir_; }
     std::filesystem::path filePath() const { return dir_ / kFileName; }
 
