@@ -76,6 +76,11 @@ void SdlDevice::fill(void* device, std::uint8_t* stream, int bytes) {
     for (float x : stereo) peak = std::max(peak, std::abs(x));
     self.peakSent_.store(peak);
     self.framesSent_ += stereo.size() / kChannels;
+    self.framesSent_.notify_all();
+}
+
+void SdlDevice::waitUntilSent(std::uint64_t frames) const {
+    for (std::uint64_t sent = framesSent_.load(); sent < frames; sent = framesSent_.load()) framesSent_.wait(sent);
 }
 
 } // namespace sw::audio
