@@ -1,6 +1,8 @@
 // The yard's picker: one machine at a time runs, shows its controls and has the camera.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "machine_fixture.h"
 #include "machines/excavator_cutter_control.h"
 #include "machines/move_script.h"
@@ -81,10 +83,9 @@ TEST_F(Yard, NextAndPreviousGoRoundTheRow) {
     } presses[] = {{&YardPicker::btnPrevious, 2}, {&YardPicker::btnNext, 0}, {&YardPicker::btnNext, 1},
                    {&YardPicker::btnNext, 2}, {&YardPicker::btnNext, 0}};
     runFrames(1);
-    YardPicker& target = picker;
     for (auto& p : presses) {
-        (target.*p.press)();
-        EXPECT_EQ(target.picked, p.picked);
+        std::invoke(p.press, picker);
+        EXPECT_EQ(picker.picked, p.picked);
     }
 }
 

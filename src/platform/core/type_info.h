@@ -53,6 +53,7 @@ struct FieldInfo {
     std::vector<std::string> enumNames;              // for enumerations, in value order
     const CustomFieldCodec* codec = nullptr;         // for custom kinds
     bool optional = false;                           // a reference that may be empty
+    std::size_t minItems = 0;                        // lists: the fewest elements scene data may give
     std::function<void*(Component&)> address;
     // Lists: element count, resize, element address.
     std::function<std::size_t(void*)> listSize;
@@ -98,6 +99,9 @@ struct TypeInfo {
     std::uint32_t hooks = 0;
     // Checks of the values scene data gave, run once the scene is built.
     std::vector<std::function<void(const Component&, std::vector<FieldProblem>&)>> checks;
+    // Puts fields that hang together right (a slider's value within its range) after a scene file,
+    // a template override or an animation clip wrote them directly; empty for most classes.
+    std::function<void(Component&)> fieldsWritten;
 
     bool isA(const TypeInfo& other) const;
     // Fields and methods of this class and of its bases.
@@ -107,6 +111,8 @@ struct TypeInfo {
     std::vector<const FieldInfo*> allFields() const;
     // The problems the checks of this class and of its bases find.
     std::vector<FieldProblem> problems(const Component& c) const;
+    // Runs fieldsWritten of the class and its bases, bases first.
+    void settleFields(Component& c) const;
 };
 
 class TypeRegistry {
@@ -158,6 +164,13 @@ public:
     template <class M>
     TypeBuilder& optionalField(const char* name, M T::*member) { return field(name, member, true); }
 
+    // The list field registered last needs at least `count` elements (a briefing per level).
+    TypeBuilder& minItems(std::size_t count) {
+        assert(!info_.fields.empty() && info_.fields.back().kind == FieldKind::List && "minItems follows a list field");
+        info_.fields.back().minItems = count;
+        return *this;
+    }
+
     template <class M>
     TypeBuilder& enumField(const char* name, M T::*member, std::vector<std::string> names) {
         static_assert(std::is_enum_v<M> || detail::isEnumList<M>, "enumField takes an enumeration or a list of one");
@@ -172,6 +185,12 @@ public:
     }
     TypeBuilder& method(const char* name, void (T::*fn)(int)) {
         info_.methods.push_back({name, true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+        return *this;
+    }
+
+    // What to run after scene data or a clip wrote the fields (see TypeInfo::fieldsWritten).
+    TypeBuilder& whenFieldsWritten(void (T::*fn)()) {
+        info_.fieldsWritten = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
 

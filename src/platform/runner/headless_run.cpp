@@ -52,25 +52,24 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
     engine.addSubsystem(player);
     const bool hasScenario = !options.scenario.empty();
     const double frameSeconds = 1.0 / options.frameRate;
-    for (long frame = 0; status == 0 && !player.failed(); ++frame) {
+    std::string failedScene;
+    for (long frame = 0; status == 0; ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (hasScenario && player.finished()) break;
         if (engine.quitRequested()) break;
         engine.runFrame(frameSeconds);
-        // A scene the game asked for and could not have leaves it on a screen that waits for the
-        // player; a test run ends there, failed.
-        if (!engine.failedScene().empty()) {
-            std::cerr << "sitework: the scene \"" << engine.failedScene() << "\" could not be loaded (its errors are in the log)\n";
-            status = 2;
-        }
+        // A scene the game asked for and could not have leaves the game on a screen that says so;
+        // the run goes on (a scenario may look at that screen) but can't end well.
+        if (failedScene.empty() && !engine.failedScene().empty()) failedScene = engine.failedScene();
     }
     engine.removeSubsystem(player);
     Log::get().flush();
-    if (player.failed()) {
-        std::cerr << options.scenario << ": " << player.failure() << "\n";
-        return 1;
+    if (player.failed()) std::cerr << options.scenario << ": " << player.failure() << "\n";
+    if (!failedScene.empty()) {
+        std::cerr << "sitework: the scene \"" << failedScene << "\" could not be loaded (its errors are in the log)\n";
+        return 2;
     }
-    return status;
+    return player.failed() ? 1 : status;
 }
 
 } // namespace sw
