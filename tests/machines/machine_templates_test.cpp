@@ -89,5 +89,16 @@ TEST_F(MachineTemplates, EveryMachinesControlsStartHiddenSoItsKeysRest) {
     }
 }
 
+TEST_F(MachineTemplates, TheScriptedCraneAnswersNoneOfThePlayersControls) {
+    Object& root = place("scripted_crane");
+    hold("CraneSlew", 1);
+    hold("Drive", 1);
+    steps(20);
+    Object* body = root.findPath("Crane/Carrier/Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->transform().localRotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_TRUE(tagged(root, "MCrane").empty()) << "the arrow's mission is the player's crane's";
+}
+
 } // namespace
 } // namespace sw::test
