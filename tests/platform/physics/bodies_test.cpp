@@ -4,6 +4,7 @@
 
 #include "physics_fixture.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
 
 namespace sw::test {
 namespace {
@@ -134,6 +135,33 @@ TEST_F(Bodies, KinematicAndStaticCollidersGiveNoCollisions) {
     logged(lift);
     steps(5);
     EXPECT_TRUE(logLines().empty());
+}
+
+// A body with nothing solid to meet stays out of the library's world and is only integrated; it
+// moves exactly as one in the world, and rays still find it.
+TEST_F(Bodies, ABodyThatMeetsNothingMovesAsOneInTheWorldAndRaysFindIt) {
+    auto fly = [&](bool groundFarAway) {
+        world().clear();
+        if (groundFarAway) box(object("Ground", {0, -500, 0}), {10, 1, 10});
+        Object& crate = object("Crate", {0, 10, 0});
+        box(crate);
+        RigidBody& rb = body(crate, false, true);
+        rb.drag = 0.5f;
+        rb.setVelocity({3, 0, 1});
+        rb.setAngularVelocity({0, 45, 10});
+        for (int i = 0; i < 30; ++i) {
+            rb.addForce({2, 0, 0});
+            steps(1);
+        }
+        return std::make_pair(crate.transform().position(), crate.transform().rotation());
+    };
+    const auto inWorld = fly(true);
+    const auto free = fly(false);
+    EXPECT_NEAR(glm::distance(free.first, inWorld.first), 0, 1e-4f);
+    EXPECT_NEAR(glm::abs(glm::dot(free.second, inWorld.second)), 1, 1e-6f);
+    auto hit = physics::raycast(free.first + glm::vec3(0, 5, 0), {0, -1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name, "Crate");
 }
 
 // The same scene and inputs give the same events in the same order, and the same poses.
