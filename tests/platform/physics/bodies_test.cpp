@@ -2,6 +2,8 @@
 // body keeps the pose, code that moves a dynamic body teleports it, contacts reach both sides.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics_fixture.h"
 #include "platform/core/world.h"
 #include "platform/physics/physics.h"
@@ -123,6 +125,64 @@ TEST_F(Bodies, ABoxLandingOnTheGroundGivesOneCollisionEntryOnEachSide) {
     EXPECT_EQ(groundProbe.seen[0].object, &crate);
     EXPECT_LT(groundProbe.seen[0].contacts.at(0).normal.y, -0.9f);
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f) << "it rests on the ground";
+}
+
+TEST_F(Bodies, ForcesActInTheirModes) {
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;   // after one step of 10 units on a body of 2 kg
+    };
+    for (const Case c : {Case{ForceMode::Force, 10.0f / 2 * 0.02f}, Case{ForceMode::Acceleration, 10 * 0.02f},
+                         Case{ForceMode::Impulse, 10.0f / 2}, Case{ForceMode::VelocityChange, 10}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        world().clear();
+        Object& o = object("Crate");
+        box(o);
+        RigidBody& rb = body(o);
+        rb.mass = 2;
+        steps(1);
+        rb.addForce({10, 0, 0}, c.mode);
+        steps(1);
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f);
+        steps(1);
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f) << "a force acts for one step only";
+    }
+}
+
+TEST_F(Bodies, AKinematicBodyPushesADynamicOneAndBothHearOfIt) {
+    Object& paddle = object("Paddle", {-3, 0, 0});
+    box(paddle);
+    body(paddle, true);
+    logged(paddle);
+    Object& crate = object("Crate");
+    box(crate);
+    body(crate);
+    logged(crate);
+    for (int i = 0; i < 40; ++i) {
+        paddle.transform().translate({0.1f, 0, 0});
+        steps(1);
+    }
+    EXPECT_EQ(count("Paddle collision Crate"), 1);
+    EXPECT_EQ(count("Crate collision Paddle"), 1);
+    EXPECT_GT(crate.transform().position().x, 1.5f) << "pushed ahead of the paddle";
+    EXPECT_NEAR(paddle.transform().position().x, 1, 1e-4f) << "and the paddle went where it was put";
+}
+
+TEST_F(Bodies, InterpolatedBodiesAreDrawnBetweenStepsInTheWindowOnly) {
+    Object& crate = object("Crate");
+    box(crate);
+    RigidBody& rb = body(crate);
+    rb.interpolation = Interpolation::Interpolate;
+    rb.setVelocity({1, 0, 0});
+    runFrames(30);   // half a second at 60 frames a second: the steps are 0.02 s apart
+    EXPECT_NEAR(std::fmod(crate.transform().position().x + 1e-4f, 0.02f), 0, 2e-4f) << "headless: the step's pose";
+    engine.setHeadless(false);
+    runFrames(1);
+    const float drawn = crate.transform().position().x;
+    EXPECT_GT(std::fmod(drawn + 1e-4f, 0.02f), 2e-3f) << "between two steps";
+    EXPECT_NEAR(drawn, static_cast<float>(engine.time().now()) - 0.02f, 0.021f);
+    runFrames(10);
+    EXPECT_NEAR(rb.velocity().x, 1, 1e-5f) << "the drawn pose is not taken for a teleport";
 }
 
 TEST_F(Bodies, KinematicAndStaticCollidersGiveNoCollisions) {
