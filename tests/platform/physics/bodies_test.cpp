@@ -185,6 +185,44 @@ TEST_F(Bodies, InterpolatedBodiesAreDrawnBetweenStepsInTheWindowOnly) {
     EXPECT_NEAR(rb.velocity().x, 1, 1e-5f) << "the drawn pose is not taken for a teleport";
 }
 
+struct GroundCase {
+    const char* name;
+    MeshColliderShape shape;
+    bool convex;
+    std::vector<glm::vec3> points;
+};
+
+TEST_F(Bodies, CratesRestOnMeshGround) {
+    const GroundCase cases[] = {
+        {"a static plane from the renderer's shapes", MeshColliderShape::Plane, false, {}},
+        {"a static mesh of two triangles", MeshColliderShape::Points, false,
+         {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {-10, 0, -10}, {10, 0, 10}, {10, 0, -10}}},
+        {"a convex hull of points", MeshColliderShape::Points, true,
+         {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, {0, -1, 0}}},
+        {"a convex box from the renderer's shapes", MeshColliderShape::Box, true, {}},
+    };
+    for (const GroundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().clear();
+        Object& ground = object("Ground");
+        auto& mesh = ground.addComponent<MeshCollider>();
+        mesh.shape = c.shape;
+        mesh.convex = c.convex;
+        mesh.points = c.points;
+        mesh.size = {20, 1, 20};
+        if (c.shape == MeshColliderShape::Box) mesh.center = {0, -0.5f, 0};
+        Object& crate = object("Crate", {0, 3, 0});
+        box(crate);
+        body(crate, false, true);
+        steps(150);
+        EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.06f);
+        auto hit = physics::raycast({2, 5, 2}, {0, -1, 0}, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, &ground);
+        EXPECT_NEAR(hit->point.y, 0, 0.05f);
+    }
+}
+
 TEST_F(Bodies, KinematicAndStaticCollidersGiveNoCollisions) {
     Object& ground = object("Ground");
     box(ground, {10, 1, 10});
