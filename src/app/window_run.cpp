@@ -9,6 +9,7 @@
 
 #include "app/game.h"
 #include "platform/core/log.h"
+#include "platform/input/input_devices.h"
 #include "platform/input/screen.h"
 #include "platform/input/sdl_input_feeder.h"
 #include "platform/physics/view/debug_view.h"
@@ -107,6 +108,7 @@ int runWindowed(const Options& options) {
 
         auto last = std::chrono::steady_clock::now();
         bool running = status == 0 && !player.failed();
+        bool f3Held = false;
         for (long frame = 0; running && !engine.quitRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
             if (!options.scenario.empty() && player.finished()) break;
@@ -117,7 +119,6 @@ int runWindowed(const Options& options) {
                 if (event.type == SDL_KEYDOWN && !event.key.repeat) {
                     if (event.key.keysym.sym == SDLK_F11) toggleFullscreen(window);
                     if (event.key.keysym.sym == SDLK_F12) screenshot = true;
-                    if (event.key.keysym.sym == SDLK_F3) physicsView.toggle();
                 }
                 feeder.feed(event);
             }
@@ -125,6 +126,10 @@ int runWindowed(const Options& options) {
             const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
             last = now;
             engine.runFrame(seconds);
+            // F3 from the keyboard or a scenario's key step: the physics debug view.
+            const bool f3 = InputDevices::get().keyDown(SDLK_F3);
+            if (f3 && !f3Held) physicsView.toggle();
+            f3Held = f3;
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));
