@@ -2,7 +2,8 @@
 // move through N/10 trigger volumes on a layer they meet, while the layer matrix keeps the boxes
 // apart from each other; entries are counted. BM_RopeAndVehicles: a level's worth of machines: a
 // crane rope of 25 m with a 600 kg load on its hook, a wheeled and a tracked vehicle driving in
-// circles, and 200 static colliders. Times are per physics step.
+// circles, and 200 static colliders. Times are per physics step, the whole frame's physics stage
+// with the hooks that drive the bodies. Goals: 250 us at 1,000 and 10,000 us at 10,000.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
