@@ -92,22 +92,23 @@ AxisStep::AxisStep(int a, float d) : axis(a), degrees(d), rotation(quatFromEuler
 
 void Transform::turnLocal(const AxisStep& step) {
     const int a = step.axis;
-    const bool onlyThisAxis = eulerHintValid_ && eulerHint_[(a + 1) % 3] == 0.0f && eulerHint_[(a + 2) % 3] == 0.0f;
+    const bool onlyThisAxis = eulerHintValid_ && (a == 0 || eulerHint_.x == 0.0f) && (a == 1 || eulerHint_.y == 0.0f) &&
+                              (a == 2 || eulerHint_.z == 0.0f);
     if (!onlyThisAxis) {
         localRotation_ = glm::normalize(localRotation_ * step.rotation);
         eulerHintValid_ = false;
         return;
     }
-    eulerHint_[a] = wrapAngle(static_cast<double>(eulerHint_[a]) + step.degrees);
+    float angle = eulerHint_[a] + step.degrees;
+    if (angle < 0.0f || angle >= 360.0f) angle = wrapAngle(static_cast<double>(eulerHint_[a]) + step.degrees);
+    eulerHint_[a] = angle;
     if (++stepsSinceExact_ < kStepsBetweenExact) {
         // Both turn about the same axis, so the product is that of two half-angle cosine and
-        // sine pairs.
-        float& along = a == 0 ? localRotation_.x : a == 1 ? localRotation_.y : localRotation_.z;
-        const float c = step.rotation.w;
-        const float s = a == 0 ? step.rotation.x : a == 1 ? step.rotation.y : step.rotation.z;
-        const float w = localRotation_.w;
-        localRotation_.w = w * c - along * s;
-        along = along * c + w * s;
+        // sine pairs (a quaternion's x, y, z are its components 0, 1, 2).
+        const float c = step.rotation.w, s = step.rotation[a];
+        const float w = localRotation_.w, v = localRotation_[a];
+        localRotation_.w = w * c - v * s;
+        localRotation_[a] = v * c + w * s;
     } else {
         localRotation_ = quatFromEuler(eulerHint_);
         stepsSinceExact_ = 0;

@@ -68,15 +68,16 @@ private:
     friend class Object;
     glm::vec3 convertedLocalEuler() const;
     Object* owner_;
-    glm::vec3 localPosition_{0.0f};
+    // The rotation and what a joint reads of it side by side, so that a step touches one cache line.
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 localScale_{1.0f};
     // The Euler angles last written, kept while the rotation is unchanged and only when reading the
     // rotation back would give the same angles (a turn about one axis): joints that read and write
     // one angle every physics step then skip the conversion.
     glm::vec3 eulerHint_{0.0f};
     bool eulerHintValid_ = true;
     std::uint8_t stepsSinceExact_ = 0;   // turnLocal products since the rotation was last worked out
+    glm::vec3 localPosition_{0.0f};
+    glm::vec3 localScale_{1.0f};
 };
 
 } // namespace sw
