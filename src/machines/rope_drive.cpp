@@ -18,4 +18,9 @@ float applyRopeTarget(float target, Rope& rope) {
     return clamped;
 }
 
+float driveRopeInStep(float target, int state, float dt, float extensionSpeed, float shortenSpeed, Rope* rope) {
+    const float moved = ropeTargetAfterInput(target, state, dt, extensionSpeed, shortenSpeed);
+    return rope ? applyRopeTarget(moved, *rope) : moved;
+}
+
 } // namespace sw

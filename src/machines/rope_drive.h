@@ -12,5 +12,8 @@ float ropeTargetAfterInput(float target, int state, float dt, float extensionSpe
 // Clamps the target to [0, the rope's maximum extension], asks the rope for the difference from
 // its current extension, and gives back the clamped target.
 float applyRopeTarget(float target, Rope& rope);
+// Both at once, for the machines that read their rope axis in the physics step; with no rope
+// only the target moves.
+float driveRopeInStep(float target, int state, float dt, float extensionSpeed, float shortenSpeed, Rope* rope);
 
 } // namespace sw

@@ -64,11 +64,19 @@ TEST_F(LevelRun, TheTestSwitchPlaysItsLevelAndStoresIt) {
     EXPECT_EQ(logLines().back(), "level 5");
 }
 
-TEST_F(LevelRun, AStoredLevelThatDoesNotExistStartsTheFirst) {
-    play(12, 12);
-    EXPECT_TRUE(shown("Level1"));
-    EXPECT_EQ(prefs().Level(), 1);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"There is no level 12; level 1 is played instead", "level 1"}));
+// Levels set during the run (the next button, the test switch) that the list does not hold.
+TEST_F(LevelRun, ALevelThatDoesNotExistStartsTheFirst) {
+    for (const int level : {12, 0, -3}) {
+        SCOPED_TRACE(level);
+        ClassState::resetAll();
+        restart();
+        Log::get().clear();
+        play(level, 1);
+        EXPECT_TRUE(shown("Level1"));
+        EXPECT_FALSE(shown("Level2"));
+        EXPECT_EQ(prefs().Level(), 1);
+        EXPECT_EQ(logLines(), (std::vector<std::string>{"There is no level " + std::to_string(level) + "; level 1 is played instead", "level 1"}));
+    }
 }
 
 TEST_F(LevelRun, FirstFrameUndoesAPauseLeftByTheLastScene) {
@@ -164,22 +172,15 @@ TEST_F(LevelRun, PauseStopsTimeAndResumeRestartsIt) {
 }
 
 TEST_F(LevelRun, PauseHidesOnlyTheOverlayOfItsOwnLevel) {
-    struct Case {
-        int level;
-        const char* overlay;   // nullptr: a level without one
-    } cases[] = {{6, "Bricks"}, {2, "DigArea"}, {7, "Pipes"}, {1, nullptr}, {5, nullptr}};
-    for (const Case& c : cases) {
+    for (const LevelOverlay& c : kLevelOverlays) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         ClassState::resetAll();
         restart();
         play(c.level, 10);
         manager().btn_pause();
-        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) {
-            const bool itsOwn = c.overlay && std::string_view(c.overlay) == overlay;
-            EXPECT_EQ(shown(overlay), !itsOwn) << overlay;
-        }
+        expectOverlays(c, true, [&](const char* name) { return shown(name); });
         manager().btn_resume();
-        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) EXPECT_TRUE(shown(overlay)) << overlay;
+        expectOverlays(c, false, [&](const char* name) { return shown(name); });
     }
 }
 
@@ -187,7 +188,7 @@ TEST_F(LevelRun, ResumeOnOtherLevelsLeavesHiddenOverlaysHidden) {
     play(3, 3, {.overlaysShown = false});
     manager().btn_pause();
     manager().btn_resume();
-    for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) EXPECT_FALSE(shown(overlay)) << overlay;
+    for (const char* overlay : kOverlays) EXPECT_FALSE(shown(overlay)) << overlay;
 }
 
 TEST_F(LevelRun, TheCountdownCountsWhileActiveAndEndsTheLevelTheTickAfterZero) {

@@ -15,6 +15,13 @@ const FieldInfo* TypeInfo::findField(std::string_view field) const {
     return nullptr;
 }
 
+const ClassField* TypeInfo::findClassField(std::string_view field) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const ClassField& f : t->classFields)
+            if (f.info.name == field) return &f;
+    return nullptr;
+}
+
 const MethodInfo* TypeInfo::findMethod(std::string_view method) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const MethodInfo& m : t->methods)
@@ -30,6 +37,11 @@ std::vector<const FieldInfo*> TypeInfo::allFields() const {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
         for (const FieldInfo& f : (*it)->fields) out.push_back(&f);
     return out;
+}
+
+void TypeInfo::settleFields(Component& c) const {
+    if (base) base->settleFields(c);
+    if (fieldsWritten) fieldsWritten(c);
 }
 
 TypeRegistry& TypeRegistry::get() {

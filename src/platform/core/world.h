@@ -53,6 +53,7 @@ public:
     Object& instantiate(const Object& prototype, Object* parent = nullptr);
     void destroy(Object& object);
     void destroy(Component& component);
+    // The object and its children survive scene loads, as a root of the kept objects.
     void keepAcrossLoads(Object& object);
 
     // ---- lookups over the loaded scene, then the kept objects; destroyed ones are skipped ----
@@ -106,6 +107,9 @@ public:
     // Moves on whenever objects are added, removed or re-parented (physics re-reads ownership then).
     std::uint64_t structureVersion() const { return structureVersion_; }
     std::size_t behaviourCount() { refreshOrder(); return order_.size(); }
+    // Puts behaviours of the running world in scene order (for phases that the engine's facilities
+    // run, such as playback).
+    void sortInSceneOrder(std::vector<Behaviour*>& behaviours);
 
     using HandleMap = std::unordered_map<std::uint64_t, Handle>;
     static std::uint64_t handleKey(Handle h) { return (static_cast<std::uint64_t>(h.index) << 32) | h.generation; }
@@ -132,6 +136,7 @@ private:
     std::uint64_t structureVersion_ = 0;
     bool dispatching_ = false;
     std::vector<Handle> pendingFirstFrame_;
+    std::vector<Behaviour*> firstFrameBatch_;
     std::vector<Handle> pendingDestroyObjects_;
     std::vector<Handle> pendingDestroyComponents_;
 };

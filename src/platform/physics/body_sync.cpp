@@ -137,9 +137,12 @@ void PhysicsImpl::applySettings(BodySlot& body, const LayerMatrix& layers) {
             lib.setAngularVelocity(btVector3(0, 0, 0));
             lib.setActivationState(DISABLE_DEACTIVATION);
             body.motion.pose = lib.getWorldTransform();
+            lib.setMotionState(&body.motion);
         } else {
             const float m = std::max(rb.mass, 1e-6f);
             lib.setCollisionFlags(lib.getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            // A dynamic body's pose is its own; the vehicles read it from the body, not a copy.
+            lib.setMotionState(nullptr);
             lib.setMassProps(m, body.inertia * m);
             lib.forceActivationState(ACTIVE_TAG);
             lib.setDeactivationTime(0);

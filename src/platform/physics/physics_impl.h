@@ -58,7 +58,7 @@ struct ColliderSlot {
 };
 
 // Turns the transform of a kinematic body into the library's motion, so that it pushes dynamic
-// bodies with the speed it moves at.
+// bodies with the speed it moves at. Dynamic bodies have none.
 class KinematicMotion : public btMotionState {
 public:
     btTransform pose = btTransform::getIdentity();

@@ -22,6 +22,9 @@ public:
 
 class PhysicsTest : public EngineTest {
 protected:
+    // The scene goes while the physics world is still there, as in the game.
+    ~PhysicsTest() override { world().clear(); }
+
     // At `position` relative to the parent.
     Object& object(const std::string& name, glm::vec3 position = {}, Object* parent = nullptr) {
         Object& o = world().create(name, parent);
