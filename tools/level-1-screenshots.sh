@@ -10,5 +10,6 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 # Steps run in time order, so the two files are merged by their times.
 grep -hv '^\s*\(#\|$\)' tests/scenarios/level-1.scn tools/level-1-screenshots.scn | sort -s -n -k2 >"$data/run.scn"
-build/release/src/app/sitework --headless --scenario "$data/run.scn" --data-dir "$data" --log "$data/run.log"
+build/release/src/app/sitework --headless --scenario "$data/run.scn" --data-dir "$data" --log "$data/run.log" \
+    --screenshot-dir docs/screenshots
 ls -1 docs/screenshots/level-1*
