@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "flow/game_settings.h"
+#include "flow/grown_up_gate.h"
 #include "flow/preferences.h"
 #include "platform/core/engine.h"
 #include "platform/core/subsystem.h"
@@ -48,6 +50,8 @@ void registerFlow(Engine& engine, const Options& options) {
     const std::filesystem::path dir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
     programStore = std::make_unique<PrefsStore>(dir);
     Preferences::useStore(*programStore);
+    GameSettings::useStore(*programStore);
+    GrownUpGate::guardUrls();
     if (options.level) Preferences::Instance().setLevel(*options.level);
     engine.addSubsystem(indicatorUntilNextScene);
     StepRegistry::get().add("expect pref", {2, 2, "expect pref KEY N", checkInteger, expectPref});

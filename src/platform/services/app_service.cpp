@@ -30,6 +30,7 @@ void AppService::reset() {
     developmentBuild_ = true;
 #endif
     urlOpener_ = nullptr;
+    urlGate_ = nullptr;
     sleepTimeout_ = kSystemSetting;
     indicatorShown_ = false;
     indicatorStyle_ = IndicatorStyle::Large;
@@ -44,7 +45,16 @@ void AppService::quit() {
     if (Engine::exists()) Engine::current().requestQuit();
 }
 
-bool AppService::openUrl(std::string_view url) { return urlOpener_ ? urlOpener_(url) : sw::openUrl(url); }
+bool AppService::openUrl(std::string_view url) {
+    if (!urlGate_) return urlOpener_ ? urlOpener_(url) : sw::openUrl(url);
+    // The opener is looked up when the gate lets the address through, not now: the page opens
+    // with the opener in force then.
+    urlGate_(std::string(url), [this, address = std::string(url)] {
+        if (urlOpener_) urlOpener_(address);
+        else sw::openUrl(address);
+    });
+    return true;
+}
 
 void AppService::setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 

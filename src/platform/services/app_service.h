@@ -23,6 +23,9 @@ public:
     static constexpr int kSystemSetting = -2;
 
     using UrlOpener = std::function<bool(std::string_view url)>;
+    // Stands in front of the opener: it gets the address and the way on (`open`), and calls that
+    // only once it lets the address through; not calling it leaves the page unopened.
+    using UrlGate = std::function<void(std::string url, std::function<void()> open)>;
 
     static AppService& get();
 
@@ -39,8 +42,13 @@ public:
     // Ends the program after the running frame.
     void quit();
 
-    // Opens a web page in the user's browser; refused addresses are logged by the opener.
+    // Opens a web page in the user's browser; refused addresses are logged by the opener. With a
+    // gate in place the address goes to the gate first, and the call only says it was handed on.
     bool openUrl(std::string_view url);
+    // Every way out of the game goes through openUrl, so a gate set here guards links added
+    // later too. An empty gate lets addresses straight through.
+    void setUrlGate(UrlGate gate) { urlGate_ = std::move(gate); }
+    bool hasUrlGate() const { return static_cast<bool>(urlGate_); }
     // Replaces the browser (tests record the addresses instead); an empty opener restores it.
     void setUrlOpener(UrlOpener opener);
 
@@ -65,6 +73,7 @@ private:
     PlatformKind platform_ = PlatformKind::Other;
     bool developmentBuild_ = false;
     UrlOpener urlOpener_;
+    UrlGate urlGate_;
     int sleepTimeout_ = kSystemSetting;
     bool indicatorShown_ = false;
     IndicatorStyle indicatorStyle_ = IndicatorStyle::Large;

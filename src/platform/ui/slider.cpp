@@ -16,8 +16,10 @@ SW_REGISTER(Slider) {
 }
 
 void Slider::setValue(float v) {
+    const float before = value_;
     value_ = std::clamp(v, minValue_, maxValue_);
     showFill();
+    if (value_ != before) listeners_.invoke();
 }
 
 void Slider::setRange(float min, float max) {

@@ -2,7 +2,10 @@
 // A slider: a value kept within [minValue, maxValue] on every write, shown by a fill that spans
 // the same fraction of the slider's width. Code and tweens write the value through setValue;
 // scene files set it as the field `value`, clamped when the slider comes alive.
+#include <functional>
+
 #include "platform/core/component.h"
+#include "platform/ui/click_listeners.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sw {
@@ -21,6 +24,10 @@ public:
     // Where the value lies in the range, 0 to 1.
     float normalizedValue() const;
 
+    // Calls made after each write that changes the value (code, tweens or a finger on it).
+    ListenerId addValueListener(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
+    bool removeValueListener(ListenerId id) { return listeners_.remove(id); }
+
     void onCreate() override;
 
     // For the type registration: the stored fields, which everything else writes through the
@@ -35,6 +42,7 @@ private:
     float minValue_ = 0;
     float maxValue_ = 1;
     float value_ = 0;
+    ClickListeners listeners_;
 };
 
 } // namespace sw
