@@ -4,49 +4,21 @@
 
 #include "flow/game_settings.h"
 #include "flow/grown_up_gate.h"
-#include "flow_fixture.h"
-#include "platform/anim/animation_assets.h"
+#include "menu_taps.h"
 #include "platform/core/object.h"
-#include "platform/reflect/scene_files.h"
-#include "platform/reflect/template_library.h"
-#include "platform/services/app_service.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/ui_system.h"
 
 namespace sw::test {
 namespace {
 
-const std::filesystem::path kAssets = SW_ASSETS_DIR;
 const std::string kMoreFun = "https://play.google.com/store/apps/developer?id=Sitework+Games";
 const std::string kRateUs = "https://play.google.com/store/apps/details?id=com.sitework.game";
 
-class Gate : public FlowTest {
+class Gate : public MenuTaps {
 protected:
-    Gate() {
-        AnimationAssets::get().setRoot(kAssets);
-        registerSceneFiles(engine.scenes(), templates, kAssets);
-        GameSettings::useStore(*store);
-        GrownUpGate::guardUrls();
-        EXPECT_TRUE(engine.loadSceneNow("MainMenu"));
-        runFrames(2);
-    }
-    void tapAt(glm::vec2 at) {
-        InputQueue::get().push(PointerInput{kMousePointer, PointerPhase::Down, at});
-        InputQueue::get().push(PointerInput{kMousePointer, PointerPhase::Up, at});
-        runFrames(1);
-    }
-    void tap(const std::string& path) {
-        Object* o = world().findPath(path);
-        ASSERT_NE(o, nullptr) << path;
-        tapAt(o->getComponent<RectTransform>()->screenCentre());
-    }
     void type(int number) {
         for (char c : std::to_string(number)) tap(std::string("/GrownUpGate/Card/btnDigit") + c);
     }
     GrownUpGate* gate() { return GrownUpGate::shown(world()); }
-
-    TemplateLibrary templates{kAssets / "templates"};
-    UiSystem ui{engine};
 };
 
 TEST_F(Gate, RefusesTapsAndWrongSumsThenOpensExactlyTheButtonsAddress) {
