@@ -96,7 +96,8 @@ int runWindowed(const Options& options) {
             drawing.draw(engine);
             return render::readFramebuffer(gl.target());
         });
-        if (!engine.loadSceneNow(game.firstScene())) {
+        std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, game.firstScene(), status);
+        if (recorder && !engine.loadSceneNow(game.firstScene())) {
             std::cerr << "sitework: cannot start in the scene \"" << game.firstScene() << "\"\n";
             status = 2;
         }
@@ -119,6 +120,7 @@ int runWindowed(const Options& options) {
             const auto now = std::chrono::steady_clock::now();
             const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
             last = now;
+            if (*recorder) (*recorder)->beforeFrame(engine, seconds);
             engine.runFrame(seconds);
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
@@ -130,6 +132,10 @@ int runWindowed(const Options& options) {
         game.screenshots().useWindow(nullptr);
         engine.removeSubsystem(drawing);
         engine.removeSubsystem(player);
+        if (recorder && *recorder) {
+            (*recorder)->finish(engine);
+            if (!(*recorder)->ok()) std::cerr << "sitework: " << (*recorder)->error() << "\n";
+        }
         if (player.failed()) {
             std::cerr << options.scenario << ": " << player.failure() << "\n";
             status = 1;

@@ -37,6 +37,22 @@ std::optional<std::string> checkInteger(const ScenarioStep& step) {
     return std::nullopt;
 }
 
+// A save to begin from: the store holds the value before the first scene starts, and the
+// progress and the settings are read again from it.
+StepOutcome setPref(Engine&, const ScenarioStep& step) {
+    if (!programStore->setInt(step.args[0], std::stoi(step.args[1])) || !programStore->flush()) return StepOutcome::fail("the preferences could not be written");
+    Preferences::useStore(*programStore);
+    GameSettings::useStore(*programStore);
+    return StepOutcome::ok();
+}
+
+// What a recording starts from: every stored preference.
+std::vector<std::vector<std::string>> storedPrefs() {
+    std::vector<std::vector<std::string>> steps;
+    for (const auto& [key, value] : programStore->values()) steps.push_back({"pref", key, std::to_string(value)});
+    return steps;
+}
+
 StepOutcome expectPref(Engine&, const ScenarioStep& step) {
     const std::string& key = step.args[0];
     if (!programStore->hasKey(key)) return StepOutcome::fail("no preference \"" + key + "\" is stored");
@@ -55,6 +71,10 @@ void registerFlow(Engine& engine, const Options& options) {
     if (options.level) Preferences::Instance().setLevel(*options.level);
     engine.addSubsystem(indicatorUntilNextScene);
     StepRegistry::get().add("expect pref", {2, 2, "expect pref KEY N", checkInteger, expectPref});
+    StepRegistry::Definition pref{2, 2, "pref KEY N", checkInteger, setPref};
+    pref.beforeStart = true;
+    StepRegistry::get().add("pref", std::move(pref));
+    StepRegistry::get().setStartState("pref", storedPrefs);
 }
 
 } // namespace sw

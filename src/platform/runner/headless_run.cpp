@@ -18,6 +18,27 @@ std::optional<std::vector<ScenarioStep>> scenarioSteps(const Options& options) {
     return std::move(parsed.steps);
 }
 
+std::optional<std::unique_ptr<InputRecorder>> prepareRun(Engine& engine, const Options& options, ScenarioPlayer& player,
+                                                         const std::string& firstScene, int& status) {
+    player.start(engine);
+    if (player.failed()) {
+        std::cerr << options.scenario << ": " << player.failure() << "\n";
+        status = 1;
+        return std::nullopt;
+    }
+    std::unique_ptr<InputRecorder> recorder;
+    if (options.record.empty()) return recorder;
+    recorder = std::make_unique<InputRecorder>(options.record);
+    if (!recorder->ok()) {
+        std::cerr << recorder->error() << "\n";
+        status = 2;
+        return std::nullopt;
+    }
+    recorder->begin(firstScene);
+    player.setStepObserver([r = recorder.get()](const ScenarioStep& step) { r->stepRan(step); });
+    return recorder;
+}
+
 int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene) {
     std::optional<std::vector<ScenarioStep>> steps = scenarioSteps(options);
     if (!steps) return 2;
@@ -28,13 +49,16 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
 
     engine.setHeadless(true);
     const std::string scene = options.scene.empty() ? defaultScene : options.scene;
+    ScenarioPlayer player(std::move(*steps));
+    int status = 0;
+    std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, scene, status);
+    if (!recorder) return status;
     if (!engine.loadSceneNow(scene)) {
         Log::get().flush();
         std::cerr << "Cannot start in the scene \"" << scene << "\"\n";
         return 2;
     }
 
-    ScenarioPlayer player(std::move(*steps));
     engine.addSubsystem(player);
     const bool hasScenario = !options.scenario.empty();
     const double frameSeconds = 1.0 / options.frameRate;
@@ -42,9 +66,16 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
         if (options.frames && frame >= *options.frames) break;
         if (hasScenario && player.finished()) break;
         if (engine.quitRequested()) break;
-        engine.runFrame(frameSeconds);
+        // A recorded run's frames replay at the lengths they had.
+        const double seconds = player.frameLength(static_cast<std::uint64_t>(frame)).value_or(frameSeconds);
+        if (*recorder) (*recorder)->beforeFrame(engine, seconds);
+        engine.runFrame(seconds);
     }
     engine.removeSubsystem(player);
+    if (*recorder) {
+        (*recorder)->finish(engine);
+        if (!(*recorder)->ok()) std::cerr << (*recorder)->error() << "\n";
+    }
     Log::get().flush();
     if (player.failed()) {
         std::cerr << options.scenario << ": " << player.failure() << "\n";

@@ -16,6 +16,7 @@ struct Options {
     std::string dataDir;          // empty: the user's data directory
     std::string logFile;          // empty: standard output
     std::string scenario;
+    std::string record;           // empty: the run's input is not recorded
     std::optional<int> level;
     bool fullscreen = false;
     bool windowed = false;

@@ -40,18 +40,30 @@ public:
         std::string usage;   // "axis NAME V"
         std::function<std::optional<std::string>(const ScenarioStep&)> check;   // error text, if any
         std::function<StepOutcome(Engine&, const ScenarioStep&)> run;
+        // Sets up what the run starts from (a save): only at time 0, run before the first scene.
+        bool beforeStart = false;
     };
     static StepRegistry& get();
     void add(std::string kind, Definition d) { steps_[std::move(kind)] = std::move(d); }
     const Definition* find(std::string_view kind) const;
     std::vector<std::string> usages() const;
 
+    // What a recording writes first so that its replay starts from the same state: each source
+    // gives steps that run before the start (their words, without "at 0").
+    using StartState = std::function<std::vector<std::vector<std::string>>()>;
+    // One source per name: registering a name again replaces its source.
+    void setStartState(std::string name, StartState source) { startState_[std::move(name)] = std::move(source); }
+    std::vector<std::vector<std::string>> startState() const;
+
 private:
     std::map<std::string, Definition, std::less<>> steps_;
+    std::map<std::string, StartState, std::less<>> startState_;
 };
 
 // Splits a line into words; a double-quoted word may hold spaces and \" and \\ escapes.
 std::optional<std::vector<std::string>> splitWords(std::string_view line, std::string& error);
+// A word as splitWords reads it back: quoted when it holds spaces, quotes, '#' or nothing.
+std::string quoteWord(std::string_view word);
 
 struct ScenarioParse {
     std::vector<ScenarioStep> steps;

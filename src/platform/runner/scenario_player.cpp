@@ -1,21 +1,53 @@
 #include "platform/runner/scenario_player.h"
 
 #include "platform/core/engine.h"
+#include "platform/runner/frame_lengths.h"
 
 namespace sw {
+
+namespace {
+bool setsUpTheStart(const ScenarioStep& step) {
+    const StepRegistry::Definition* def = StepRegistry::get().find(step.kind);
+    return def && def->beforeStart;
+}
+} // namespace
+
+ScenarioPlayer::ScenarioPlayer(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {
+    for (const ScenarioStep& step : steps_) {
+        if (step.kind != "frames") continue;
+        std::string error;
+        // Checked when the file was read.
+        if (auto lengths = parseFrameLengths(step.args, error)) frameLengths_.insert(frameLengths_.end(), lengths->begin(), lengths->end());
+    }
+}
+
+void ScenarioPlayer::start(Engine& engine) {
+    for (const ScenarioStep& step : steps_)
+        if (!failed_ && setsUpTheStart(step)) run(engine, step);
+}
 
 void ScenarioPlayer::readInput(Engine& engine) {
     const double now = engine.time().unscaledNow() + 1e-9;
     while (!finished() && steps_[next_].at <= now) {
         const ScenarioStep& step = steps_[next_++];
-        const StepRegistry::Definition* def = StepRegistry::get().find(step.kind);
-        StepOutcome outcome = def->run(engine, step);
-        if (outcome.failed) {
-            failed_ = true;
-            failure_ = "line " + std::to_string(step.line) + ": " + step.text + ": " + outcome.message;
-        }
-        if (outcome.quit) quit_ = true;
+        if (!setsUpTheStart(step)) run(engine, step);
     }
+}
+
+void ScenarioPlayer::run(Engine& engine, const ScenarioStep& step) {
+    const StepRegistry::Definition* def = StepRegistry::get().find(step.kind);
+    StepOutcome outcome = def->run(engine, step);
+    if (outcome.failed) {
+        failed_ = true;
+        failure_ = "line " + std::to_string(step.line) + ": " + step.text + ": " + outcome.message;
+    }
+    if (outcome.quit) quit_ = true;
+    if (observer_) observer_(step);
+}
+
+std::optional<double> ScenarioPlayer::frameLength(std::uint64_t index) const {
+    if (index >= frameLengths_.size()) return std::nullopt;
+    return frameLengths_[index];
 }
 
 } // namespace sw

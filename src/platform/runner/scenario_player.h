@@ -1,6 +1,11 @@
 #pragma once
 // Plays a scenario as an input device: at the start of each frame, every step whose time has come
-// runs, in file order. The first failed expectation ends the run.
+// runs, in file order. The first failed expectation ends the run. Steps that set up the start
+// (a save) run before the first scene, through start(); the lengths of `frames` steps are the
+// headless runner's, read before the run.
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,8 +16,10 @@ namespace sw {
 
 class ScenarioPlayer : public Subsystem {
 public:
-    explicit ScenarioPlayer(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {}
+    explicit ScenarioPlayer(std::vector<ScenarioStep> steps);
 
+    // Runs the steps that set up the start; call it before the first scene loads.
+    void start(Engine& engine);
     void readInput(Engine& engine) override;
 
     bool finished() const { return next_ >= steps_.size() || failed_ || quit_; }
@@ -21,12 +28,23 @@ public:
     // "line 12: expect log \"Level Complete\": no log line ... was written"
     const std::string& failure() const { return failure_; }
 
+    // The length the scenario gives frame `index` (0 for the first), if its `frames` steps reach
+    // that far.
+    std::optional<double> frameLength(std::uint64_t index) const;
+
+    // Sees every step after it has run (a recording copies the ones that are input).
+    void setStepObserver(std::function<void(const ScenarioStep&)> observer) { observer_ = std::move(observer); }
+
 private:
+    void run(Engine& engine, const ScenarioStep& step);
+
     std::vector<ScenarioStep> steps_;
+    std::vector<double> frameLengths_;
     std::size_t next_ = 0;
     bool failed_ = false;
     bool quit_ = false;
     std::string failure_;
+    std::function<void(const ScenarioStep&)> observer_;
 };
 
 } // namespace sw
