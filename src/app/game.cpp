@@ -46,6 +46,7 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     registerCoreSteps(StepRegistry::get());
     registerUiSteps(StepRegistry::get());
     registerScreenshotStep(StepRegistry::get(), shooter_);
+    shooter_.setFolder(screenshotDirectory(options_));
     setKnownSpriteNames(render::sprites::names());
     setKnownSoundNames(clips_.names());
     AnimationAssets::get().setRoot(assetsDirectory());

@@ -17,7 +17,6 @@
 #include "platform/render/screenshot.h"
 #include "platform/runner/headless_run.h"
 #include "platform/runner/scenario_player.h"
-#include "platform/services/data_dir.h"
 
 namespace sw {
 
@@ -32,7 +31,7 @@ bool displayAvailable() {
 }
 
 std::filesystem::path screenshotPath(const Options& options) {
-    const std::filesystem::path dir = (options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir)) / "screenshots";
+    const std::filesystem::path dir = screenshotDirectory(options);
     std::filesystem::create_directories(dir);
     for (int n = 1;; ++n) {
         std::filesystem::path p = dir / ("sitework-" + std::to_string(n) + ".png");
@@ -96,14 +95,12 @@ int runWindowed(const Options& options) {
             drawing.draw(engine);
             return render::readFramebuffer(gl.target());
         });
-        std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, game.firstScene(), status);
-        if (recorder && !engine.loadSceneNow(game.firstScene())) {
-            std::cerr << "sitework: cannot start in the scene \"" << game.firstScene() << "\"\n";
-            status = 2;
-        }
+        std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, game.firstScene());
+        if (!recorder) status = 2;
+        else if (!player.failed() && !startFirstScene(engine, game.firstScene())) status = 2;
 
         auto last = std::chrono::steady_clock::now();
-        bool running = status == 0;
+        bool running = status == 0 && !player.failed();
         for (long frame = 0; running && !engine.quitRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
             if (!options.scenario.empty() && player.finished()) break;
@@ -125,7 +122,7 @@ int runWindowed(const Options& options) {
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));
-                log("Screenshot saved to " + path.string());
+                note("Screenshot saved to " + path.string());
             }
             gl.swapBuffers();
         }

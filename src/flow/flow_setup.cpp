@@ -12,7 +12,6 @@
 #include "platform/runner/options.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
-#include "platform/services/data_dir.h"
 #include "platform/services/prefs_store.h"
 
 namespace sw {
@@ -37,11 +36,14 @@ std::optional<std::string> checkInteger(const ScenarioStep& step) {
     return std::nullopt;
 }
 
-// A save to begin from: the store holds the value before the first scene starts, and the
-// progress and the settings are read again from it.
-StepOutcome setPref(Engine&, const ScenarioStep& step) {
-    if (!programStore->setInt(step.args[0], std::stoi(step.args[1])) || !programStore->flush()) return StepOutcome::fail("the preferences could not be written");
-    Preferences::useStore(*programStore);
+// A save to begin from: written and flushed as the game would, then read back by the progress
+// store and the settings, before any screen reads them.
+StepOutcome storePref(Engine&, const ScenarioStep& step) {
+    std::int32_t value = 0;
+    std::from_chars(step.args[1].data(), step.args[1].data() + step.args[1].size(), value);
+    if (!programStore->setInt(step.args[0], value)) return StepOutcome::fail("the preference \"" + step.args[0] + "\" was refused");
+    if (!programStore->flush()) return StepOutcome::fail("the preferences could not be saved");
+    Preferences::Instance().Load();
     GameSettings::useStore(*programStore);
     return StepOutcome::ok();
 }
@@ -63,17 +65,14 @@ StepOutcome expectPref(Engine&, const ScenarioStep& step) {
 } // namespace
 
 void registerFlow(Engine& engine, const Options& options) {
-    const std::filesystem::path dir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
-    programStore = std::make_unique<PrefsStore>(dir);
+    programStore = std::make_unique<PrefsStore>(dataDirectory(options));
     Preferences::useStore(*programStore);
     GameSettings::useStore(*programStore);
     GrownUpGate::guardUrls();
     if (options.level) Preferences::Instance().setLevel(*options.level);
     engine.addSubsystem(indicatorUntilNextScene);
     StepRegistry::get().add("expect pref", {2, 2, "expect pref KEY N", checkInteger, expectPref});
-    StepRegistry::Definition pref{2, 2, "pref KEY N", checkInteger, setPref};
-    pref.beforeStart = true;
-    StepRegistry::get().add("pref", std::move(pref));
+    StepRegistry::get().add("pref", {2, 2, "pref KEY N", checkInteger, storePref, true});
     StepRegistry::get().setStartState("pref", storedPrefs);
 }
 

@@ -38,7 +38,7 @@ TEST_F(Keepers, TheScreenKeeperSurvivesAndASecondCopyRemovesItself) {
     EXPECT_EQ(world().find("ScreenKeeper"), first);
     EXPECT_NE(world().find("MainMenuPanel"), nullptr);
     EXPECT_EQ(AppService::get().sleepTimeout(), AppService::kNeverSleep) << "the copy still keeps the screen on";
-    EXPECT_EQ(logLines().back(), "Screen sleep timeout: never");
+    EXPECT_EQ(Log::get().notes().back(), "Screen sleep timeout: never");
 }
 
 TEST_F(Keepers, OnlyTheFirstCarrierOfTheKeepAliveSurvivesWhateverItIs) {

@@ -41,6 +41,8 @@ public:
     // Replaces the loaded scene at once (start-up). False, with the reason logged, on failure.
     bool loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return world_.sceneName(); }
+    // The last scene asked for with requestScene that could not be loaded ("" when none failed).
+    const std::string& failedScene() const { return failedScene_; }
 
     bool headless() const { return headless_; }
     void setHeadless(bool h) { headless_ = h; }
@@ -58,6 +60,7 @@ private:
     SceneRegistry scenes_;
     std::vector<Subsystem*> subsystems_;
     std::string requestedScene_;
+    std::string failedScene_;
     bool headless_ = true;
     bool quitRequested_ = false;
 };

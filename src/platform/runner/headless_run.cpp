@@ -5,6 +5,8 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/runner/scenario_player.h"
+#include "platform/services/app_service.h"
+#include "platform/services/url_opener.h"
 
 namespace sw {
 
@@ -19,24 +21,31 @@ std::optional<std::vector<ScenarioStep>> scenarioSteps(const Options& options) {
 }
 
 std::optional<std::unique_ptr<InputRecorder>> prepareRun(Engine& engine, const Options& options, ScenarioPlayer& player,
-                                                         const std::string& firstScene, int& status) {
-    player.start(engine);
-    if (player.failed()) {
-        std::cerr << options.scenario << ": " << player.failure() << "\n";
-        status = 1;
-        return std::nullopt;
-    }
+                                                         const std::string& firstScene) {
+    player.runBeforeFirstScene(engine);
     std::unique_ptr<InputRecorder> recorder;
-    if (options.record.empty()) return recorder;
+    if (options.record.empty() || player.failed()) return recorder;
     recorder = std::make_unique<InputRecorder>(options.record);
     if (!recorder->ok()) {
-        std::cerr << recorder->error() << "\n";
-        status = 2;
+        std::cerr << "sitework: " << recorder->error() << "\n";
         return std::nullopt;
     }
     recorder->begin(firstScene);
     player.setStepObserver([r = recorder.get()](const ScenarioStep& step) { r->stepRan(step); });
     return recorder;
+}
+
+bool startFirstScene(Engine& engine, const std::string& scene) {
+    if (!engine.scenes().has(scene)) {
+        std::string names;
+        for (const std::string& name : engine.scenes().names()) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "sitework: there is no scene \"" << scene << "\"; the scenes are " << names << "\n";
+        return false;
+    }
+    if (engine.loadSceneNow(scene)) return true;
+    Log::get().flush();
+    std::cerr << "sitework: cannot start in the scene \"" << scene << "\" (its errors are in the log)\n";
+    return false;
 }
 
 int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene) {
@@ -48,21 +57,19 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
     }
 
     engine.setHeadless(true);
+    // No browser opens in a test run; the address is kept for `expect opened`.
+    AppService::get().setUrlOpener(recordUrl);
     const std::string scene = options.scene.empty() ? defaultScene : options.scene;
     ScenarioPlayer player(std::move(*steps));
+    std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, scene);
+    if (!recorder) return 2;
     int status = 0;
-    std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, scene, status);
-    if (!recorder) return status;
-    if (!engine.loadSceneNow(scene)) {
-        Log::get().flush();
-        std::cerr << "Cannot start in the scene \"" << scene << "\"\n";
-        return 2;
-    }
+    if (!player.failed() && !startFirstScene(engine, scene)) status = 2;
 
     engine.addSubsystem(player);
     const bool hasScenario = !options.scenario.empty();
     const double frameSeconds = 1.0 / options.frameRate;
-    for (long frame = 0;; ++frame) {
+    for (long frame = 0; status == 0 && !player.failed(); ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (hasScenario && player.finished()) break;
         if (engine.quitRequested()) break;
@@ -70,6 +77,12 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
         const double seconds = player.frameLength(static_cast<std::uint64_t>(frame)).value_or(frameSeconds);
         if (*recorder) (*recorder)->beforeFrame(engine, seconds);
         engine.runFrame(seconds);
+        // A scene the game asked for and could not have leaves it on a screen that waits for the
+        // player; a test run ends there, failed.
+        if (!engine.failedScene().empty()) {
+            std::cerr << "sitework: the scene \"" << engine.failedScene() << "\" could not be loaded (its errors are in the log)\n";
+            status = 2;
+        }
     }
     engine.removeSubsystem(player);
     if (*recorder) {
@@ -81,7 +94,7 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
         std::cerr << options.scenario << ": " << player.failure() << "\n";
         return 1;
     }
-    return 0;
+    return status;
 }
 
 } // namespace sw

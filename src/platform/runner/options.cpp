@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/services/data_dir.h"
+
 namespace sw {
 
 namespace {
@@ -25,7 +27,7 @@ std::string optionsHelp() {
            "\n"
            "  --headless          run without a window or sound, on a fixed frame length, deterministically\n"
            "  --scene NAME        the scene to start in (default: the splash scene)\n"
-           "  --level N           start level N directly (development)\n"
+           "  --level N           start level N (1 to " + std::to_string(kLastLevel) + ") directly (development)\n"
            "  --scenario FILE     play the steps of a scenario file; the run ends after the last step\n"
            "  --record FILE       write the run's input as a scenario that replays it exactly\n"
            "  --frames N          end the run after N frames\n"
@@ -33,6 +35,8 @@ std::string optionsHelp() {
            "  --data-dir DIR      where the preferences and every other written file go\n"
            "                      (default: $XDG_DATA_HOME/sitework or ~/.local/share/sitework)\n"
            "  --log FILE          write every log line to FILE instead of standard output\n"
+           "  --screenshot-dir DIR  where scenario screenshots and F12 go (default: the data\n"
+           "                      directory's screenshots/)\n"
            "  --check-scenes      check every scene and template file and list the errors\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --windowed          start in a window\n"
@@ -53,6 +57,10 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
                 r.error = a + " needs a value";
                 return false;
             }
+            if (args[i + 1].empty()) {
+                r.error = a + " needs a value, not an empty word";
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -67,6 +75,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         else if (a == "--log") { if (!value(o.logFile)) return r; }
         else if (a == "--scenario") { if (!value(o.scenario)) return r; }
         else if (a == "--record") { if (!value(o.record)) return r; }
+        else if (a == "--screenshot-dir") { if (!value(o.screenshotDir)) return r; }
         else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return r;
@@ -83,7 +92,10 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             int n = 0;
             if (!value(v)) return r;
-            if (!parseNumber(v, n) || n < 1) { r.error = "--level wants a level number, 1 or more, not \"" + v + "\""; return r; }
+            if (!parseNumber(v, n) || n < 1 || n > kLastLevel) {
+                r.error = "--level wants a level number from 1 to " + std::to_string(kLastLevel) + ", not \"" + v + "\"";
+                return r;
+            }
             o.level = n;
         } else if (a == "--size") {
             if (!value(v)) return r;
@@ -96,6 +108,14 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
     if (o.fullscreen && o.windowed) r.error = "--fullscreen and --windowed exclude each other";
     else if (o.headless && !o.frames && o.scenario.empty() && !o.checkScenes) r.error = "--headless needs --scenario or --frames to know when to stop";
     return r;
+}
+
+std::filesystem::path dataDirectory(const Options& options) {
+    return options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
+}
+
+std::filesystem::path screenshotDirectory(const Options& options) {
+    return options.screenshotDir.empty() ? dataDirectory(options) / "screenshots" : std::filesystem::path(options.screenshotDir);
 }
 
 } // namespace sw

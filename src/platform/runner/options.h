@@ -1,10 +1,14 @@
 #pragma once
 // The command line of the `sitework` program.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace sw {
+
+// The game's levels are numbered 1 to this; --level takes no other.
+inline constexpr int kLastLevel = 10;
 
 struct Options {
     bool headless = false;
@@ -17,6 +21,7 @@ struct Options {
     std::string logFile;          // empty: standard output
     std::string scenario;
     std::string record;           // empty: the run's input is not recorded
+    std::string screenshotDir;    // empty: the data directory's screenshots/
     std::optional<int> level;
     bool fullscreen = false;
     bool windowed = false;
@@ -29,6 +34,11 @@ struct OptionsParse {
 };
 
 OptionsParse parseOptions(const std::vector<std::string>& args);
+
+// --data-dir, else the user's data directory.
+std::filesystem::path dataDirectory(const Options& options);
+// --screenshot-dir, else the data directory's screenshots/: the one folder screenshots go to.
+std::filesystem::path screenshotDirectory(const Options& options);
 std::string optionsHelp();
 
 } // namespace sw

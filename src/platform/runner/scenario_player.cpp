@@ -6,10 +6,7 @@
 namespace sw {
 
 namespace {
-bool setsUpTheStart(const ScenarioStep& step) {
-    const StepRegistry::Definition* def = StepRegistry::get().find(step.kind);
-    return def && def->beforeStart;
-}
+bool beforeFirstScene(const ScenarioStep& step) { return StepRegistry::get().find(step.kind)->beforeFirstScene; }
 } // namespace
 
 ScenarioPlayer::ScenarioPlayer(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {
@@ -21,22 +18,21 @@ ScenarioPlayer::ScenarioPlayer(std::vector<ScenarioStep> steps) : steps_(std::mo
     }
 }
 
-void ScenarioPlayer::start(Engine& engine) {
+void ScenarioPlayer::runBeforeFirstScene(Engine& engine) {
     for (const ScenarioStep& step : steps_)
-        if (!failed_ && setsUpTheStart(step)) run(engine, step);
+        if (!failed_ && beforeFirstScene(step)) run(engine, step);
 }
 
 void ScenarioPlayer::readInput(Engine& engine) {
     const double now = engine.time().unscaledNow() + 1e-9;
     while (!finished() && steps_[next_].at <= now) {
         const ScenarioStep& step = steps_[next_++];
-        if (!setsUpTheStart(step)) run(engine, step);
+        if (!beforeFirstScene(step)) run(engine, step);
     }
 }
 
 void ScenarioPlayer::run(Engine& engine, const ScenarioStep& step) {
-    const StepRegistry::Definition* def = StepRegistry::get().find(step.kind);
-    StepOutcome outcome = def->run(engine, step);
+    StepOutcome outcome = StepRegistry::get().find(step.kind)->run(engine, step);
     if (outcome.failed) {
         failed_ = true;
         failure_ = "line " + std::to_string(step.line) + ": " + step.text + ": " + outcome.message;

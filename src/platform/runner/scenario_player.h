@@ -1,7 +1,7 @@
 #pragma once
 // Plays a scenario as an input device: at the start of each frame, every step whose time has come
 // runs, in file order. The first failed expectation ends the run. Steps that set up the start
-// (a save) run before the first scene, through start(); the lengths of `frames` steps are the
+// (a save) run before the first scene, through runBeforeFirstScene(); the lengths of `frames` steps are the
 // headless runner's, read before the run.
 #include <cstdint>
 #include <functional>
@@ -18,8 +18,8 @@ class ScenarioPlayer : public Subsystem {
 public:
     explicit ScenarioPlayer(std::vector<ScenarioStep> steps);
 
-    // Runs the steps that set up the start; call it before the first scene loads.
-    void start(Engine& engine);
+    // The steps that set up the run (a save to begin from), before the first scene is loaded.
+    void runBeforeFirstScene(Engine& engine);
     void readInput(Engine& engine) override;
 
     bool finished() const { return next_ >= steps_.size() || failed_ || quit_; }

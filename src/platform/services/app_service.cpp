@@ -31,6 +31,7 @@ void AppService::reset() {
 #endif
     urlOpener_ = nullptr;
     urlGate_ = nullptr;
+    lastUrl_.clear();
     sleepTimeout_ = kSystemSetting;
     indicatorShown_ = false;
     indicatorStyle_ = IndicatorStyle::Large;
@@ -46,14 +47,16 @@ void AppService::quit() {
 }
 
 bool AppService::openUrl(std::string_view url) {
-    if (!urlGate_) return urlOpener_ ? urlOpener_(url) : sw::openUrl(url);
+    if (!urlGate_) return handOn(url);
     // The opener is looked up when the gate lets the address through, not now: the page opens
     // with the opener in force then.
-    urlGate_(std::string(url), [this, address = std::string(url)] {
-        if (urlOpener_) urlOpener_(address);
-        else sw::openUrl(address);
-    });
+    urlGate_(std::string(url), [this, address = std::string(url)] { handOn(address); });
     return true;
+}
+
+bool AppService::handOn(std::string_view url) {
+    lastUrl_ = url;
+    return urlOpener_ ? urlOpener_(url) : sw::openUrl(url);
 }
 
 void AppService::setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
@@ -61,9 +64,9 @@ void AppService::setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener)
 void AppService::setSleepTimeout(int seconds) {
     assert((seconds >= 0 || seconds == kNeverSleep || seconds == kSystemSetting) && "not a sleep timeout");
     sleepTimeout_ = seconds;
-    if (seconds == kNeverSleep) log("Screen sleep timeout: never");
-    else if (seconds == kSystemSetting) log("Screen sleep timeout: system setting");
-    else log("Screen sleep timeout: " + num(seconds) + " s");
+    if (seconds == kNeverSleep) note("Screen sleep timeout: never");
+    else if (seconds == kSystemSetting) note("Screen sleep timeout: system setting");
+    else note("Screen sleep timeout: " + num(seconds) + " s");
 }
 
 void AppService::showActivityIndicator(IndicatorStyle style) {

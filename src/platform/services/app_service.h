@@ -49,11 +49,15 @@ public:
     // later too. An empty gate lets addresses straight through.
     void setUrlGate(UrlGate gate) { urlGate_ = std::move(gate); }
     bool hasUrlGate() const { return static_cast<bool>(urlGate_); }
-    // Replaces the browser (tests record the addresses instead); an empty opener restores it.
+    // Replaces the browser (headless runs and tests record the addresses instead); an empty
+    // opener restores it.
     void setUrlOpener(UrlOpener opener);
+    // The last address handed on to the opener (past the gate, when there is one), whether or not
+    // the opener opened it ("" before the first).
+    const std::string& lastUrl() const { return lastUrl_; }
 
     // Seconds without input before the screen dims, kNeverSleep or kSystemSetting. There is no
-    // phone screen to dim on the desktop: the value is kept, and each change is logged.
+    // phone screen to dim on the desktop: the value is kept, and each change is an engine note.
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int seconds);
 
@@ -68,12 +72,14 @@ public:
 
 private:
     AppService();
+    bool handOn(std::string_view url);
 
     std::string identifier_ = kDefaultIdentifier;
     PlatformKind platform_ = PlatformKind::Other;
     bool developmentBuild_ = false;
     UrlOpener urlOpener_;
     UrlGate urlGate_;
+    std::string lastUrl_;
     int sleepTimeout_ = kSystemSetting;
     bool indicatorShown_ = false;
     IndicatorStyle indicatorStyle_ = IndicatorStyle::Large;

@@ -35,7 +35,7 @@ TEST_F(InFixtures, CheckPassesWhenEverySceneAndTemplateIsSound) {
 
 TEST_F(InFixtures, CheckListsEveryErrorOnceAndFails) {
     std::ostringstream out;
-    EXPECT_EQ(checkSceneFiles("bad", out), 1);
+    EXPECT_EQ(checkSceneFiles("bad", out), 2) << "2, as for every bad scene file";
     EXPECT_EQ(out.str(),
               "bad/templates/Hook.yaml:4:13: /Hook: Hook.length: bad number \"long\"\n"
               "bad/templates/Loop.yaml:3:15: /Loop/Loop: template Loop includes itself (Loop -> Loop)\n"
@@ -48,7 +48,7 @@ TEST_F(InFixtures, CheckListsEveryErrorOnceAndFails) {
 
 TEST_F(InFixtures, CheckFailsWithoutAnAssetsFolder) {
     std::ostringstream out;
-    EXPECT_EQ(checkSceneFiles("missing", out), 1);
+    EXPECT_EQ(checkSceneFiles("missing", out), 2);
     EXPECT_EQ(out.str(), "missing: no such folder\n");
 }
 
@@ -77,14 +77,15 @@ TEST_F(InFixtures, ASceneWithErrorsIsRefusedWithItsListAndTheWorldStays) {
     ASSERT_TRUE(engine.loadSceneNow("Fine"));
     EXPECT_FALSE(engine.loadSceneNow("Broken"));
     EXPECT_EQ(world().sceneName(), "Fine");
-    ASSERT_FALSE(logLines().empty());
-    EXPECT_EQ(logLines().back(),
-              "Scene \"Broken\" was not loaded: bad/scenes/Broken.yaml has 5 errors:\n"
-              "bad/scenes/Broken.yaml:5:15: /Site: Crane.hook: no object at Nowhere (the nearest is /Site)\n"
-              "bad/scenes/Broken.yaml:7:19: /Site/Loop: template Loop has errors\n"
-              "bad/scenes/Broken.yaml:8:19: /Site/Hook: template Hook has errors\n"
-              "bad/templates/Loop.yaml:3:15: /Loop/Loop: template Loop includes itself (Loop -> Loop)\n"
-              "bad/templates/Hook.yaml:4:13: /Hook: Hook.length: bad number \"long\"");
+    // One log line per error, so that each can be found and read on its own.
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "Scene \"Broken\" was not loaded: bad/scenes/Broken.yaml has 5 errors:",
+                              "bad/scenes/Broken.yaml:5:15: /Site: Crane.hook: no object at Nowhere (the nearest is /Site)",
+                              "bad/scenes/Broken.yaml:7:19: /Site/Loop: template Loop has errors",
+                              "bad/scenes/Broken.yaml:8:19: /Site/Hook: template Hook has errors",
+                              "bad/templates/Loop.yaml:3:15: /Loop/Loop: template Loop includes itself (Loop -> Loop)",
+                              "bad/templates/Hook.yaml:4:13: /Hook: Hook.length: bad number \"long\"",
+                          }));
 }
 
 TEST_F(InFixtures, ASceneFileIsReadAgainOnEachLoad) {

@@ -47,7 +47,7 @@ protected:
                                            ran.push_back(s.args[0] + "@" + std::to_string(engine.time().frame()));
                                            return StepOutcome::ok();
                                        }};
-        setUp.beforeStart = true;
+        setUp.beforeFirstScene = true;
         StepRegistry::get().add("setup", setUp);
     }
     Engine engine;
@@ -58,7 +58,7 @@ TEST_F(StartSteps, RunBeforeTheFirstFrameAndOnlyThen) {
     auto parsed = parseScenario("at 0 setup a\nat 0 frames 0.5*2 0.25\nat 0 setup b\nat 1 quit\n", "s.scn");
     ASSERT_EQ(parsed.error, "");
     ScenarioPlayer player(parsed.steps);
-    player.start(engine);
+    player.runBeforeFirstScene(engine);
     EXPECT_EQ(ran, (std::vector<std::string>{"a@0", "b@0"}));
     engine.addSubsystem(player);
     for (int i = 0; i < 3; ++i) engine.runFrame(*player.frameLength(static_cast<std::uint64_t>(i)));
@@ -69,7 +69,7 @@ TEST_F(StartSteps, RunBeforeTheFirstFrameAndOnlyThen) {
     EXPECT_FALSE(player.frameLength(3));
 
     auto late = parseScenario("at 1 setup c\n", "late.scn");
-    EXPECT_EQ(late.error, "late.scn:1: \"setup\" sets up the start of the run: it goes at 0");
+    EXPECT_EQ(late.error, "late.scn:1: \"setup\" goes at time 0: it runs before the first scene starts");
 }
 
 } // namespace
