@@ -48,7 +48,6 @@ public:
     // Every way out of the game goes through openUrl, so a gate set here guards links added
     // later too. An empty gate lets addresses straight through.
     void setUrlGate(UrlGate gate) { urlGate_ = std::move(gate); }
-    bool hasUrlGate() const { return static_cast<bool>(urlGate_); }
     // Replaces the browser (headless runs and tests record the addresses instead); an empty
     // opener restores it.
     void setUrlOpener(UrlOpener opener);
