@@ -20,6 +20,10 @@ for size in 64 128 256; do
 done
 
 # A mount namespace of its own: the empty folder over the source tree is seen by this command only.
+if ! unshare --map-root-user --mount true 2>/dev/null; then
+  echo "check-install: this machine allows no mount namespace (unshare), so the source tree can't be hidden" >&2
+  exit 1
+fi
 unshare --map-root-user --mount sh -euc '
   mount -t tmpfs none "$1"
   test -z "$(ls -A "$1")"

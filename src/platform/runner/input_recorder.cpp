@@ -27,6 +27,13 @@ void InputRecorder::begin(const std::string& firstScene) {
          << "#   sitework --headless --scene " << quoteWord(firstScene) << " --scenario " << quoteWord(path_)
          << " --data-dir FOLDER\n";
     for (const std::vector<std::string>& step : StepRegistry::get().startState()) line(step, 0);
+    // The window's size, which the first scene is laid out for.
+    const Screen& screen = Screen::get();
+    if (screen.width() != screenWidth_ || screen.height() != screenHeight_) {
+        screenWidth_ = screen.width();
+        screenHeight_ = screen.height();
+        line({"screen", std::to_string(screenWidth_), std::to_string(screenHeight_)}, 0);
+    }
     InputQueue::get().setObserver([this](const std::vector<InputEvent>& events) { batch(events); });
     out_.flush();
 }
@@ -41,7 +48,7 @@ void InputRecorder::beforeFrame(Engine& engine, double seconds) {
     if (screen.width() != screenWidth_ || screen.height() != screenHeight_) {
         screenWidth_ = screen.width();
         screenHeight_ = screen.height();
-        line({"screen", std::to_string(screenWidth_), std::to_string(screenHeight_)}, frameTime_);
+        line({"resize", std::to_string(screenWidth_), std::to_string(screenHeight_)}, frameTime_);
     }
     out_.flush();
 }

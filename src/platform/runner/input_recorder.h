@@ -3,7 +3,7 @@
 // length goes into `frames` steps, every batch of device events the frame's input stage took
 // (pointer, keys, controllers; from the window or from scenario steps) into an `input` step at
 // the time of its frame, the scenario's axes into `axis` steps, a change of the screen's size
-// into a `screen` step; the state the run started from (the save) comes first, and a `quit` at
+// into a `resize` step; the state the run started from (the save, the screen's size) comes first, and a `quit` at
 // the last frame's time ends it. Replayed headless on an empty data folder, it gives the same
 // log, byte for byte. Lines are written as they happen, so a run that crashes keeps its replay.
 #include <fstream>

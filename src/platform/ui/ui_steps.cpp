@@ -121,18 +121,26 @@ void registerUiSteps(StepRegistry& r) {
                         ui.drainInput();
                         return StepOutcome::ok();
                     })});
-    r.add("screen", {2, 2, "screen W H",
-                     [](const ScenarioStep& s) -> std::optional<std::string> {
-                         for (const std::string& word : s.args) {
-                             auto n = number(word);
-                             if (!n || *n < 1 || *n > 16384 || *n != std::floor(*n)) return "\"" + word + "\" is not a screen size in pixels";
-                         }
-                         return std::nullopt;
-                     },
-                     [](Engine&, const ScenarioStep& s) {
-                         Screen::get().resize(static_cast<int>(*number(s.args[0])), static_cast<int>(*number(s.args[1])));
-                         return StepOutcome::ok();
-                     }});
+    // The screen's size in pixels: `screen` the one the run starts with (before the first scene, so
+    // that the scene comes up laid out for it), `resize` a change of it later on.
+    for (const char* kind : {"screen", "resize"}) {
+        StepRegistry::Definition size{2, 2, std::string(kind) + " W H",
+                                      [](const ScenarioStep& s) -> std::optional<std::string> {
+                                          for (const std::string& word : s.args) {
+                                              auto n = number(word);
+                                              if (!n || *n < 1 || *n > 16384 || *n != std::floor(*n))
+                                                  return "\"" + word + "\" is not a screen size in pixels";
+                                          }
+                                          return std::nullopt;
+                                      },
+                                      [](Engine&, const ScenarioStep& s) {
+                                          Screen::get().resize(static_cast<int>(*number(s.args[0])),
+                                                               static_cast<int>(*number(s.args[1])));
+                                          return StepOutcome::ok();
+                                      }};
+        size.beforeFirstScene = std::string_view(kind) == "screen";
+        r.add(kind, std::move(size));
+    }
     r.add("click", {1, 1, "click PATH", [](const ScenarioStep& s) { return checkPath(s.args[0]); },
                     withUi([](Engine& e, UiSystem& ui, const ScenarioStep& s) {
                         if (auto busy = pointerBusy(ui)) return StepOutcome::fail(*busy);
