@@ -9,10 +9,13 @@
 
 #include "app/game.h"
 #include "platform/core/log.h"
+#include "platform/input/screen.h"
 #include "platform/input/sdl_input_feeder.h"
+#include "platform/physics/view/debug_view.h"
 #include "platform/render/gl_context.h"
 #include "platform/render/offscreen_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"
 #include "platform/runner/headless_run.h"
@@ -91,6 +94,10 @@ int runWindowed(const Options& options) {
         ScenarioPlayer player(std::move(*steps));
         engine.addSubsystem(player);
         engine.addSubsystem(drawing);
+        PhysicsDebugView physicsView;
+        drawing.addOverlaySource([&](render::UiDrawList& overlay) {
+            if (const Camera* camera = Camera::drawing()) physicsView.draw(game.physics(), *camera, Screen::get().size(), overlay);
+        });
         game.screenshots().useWindow([&] {
             drawing.draw(engine);
             return render::readFramebuffer(gl.target());
@@ -111,6 +118,7 @@ int runWindowed(const Options& options) {
                 if (event.type == SDL_KEYDOWN && !event.key.repeat) {
                     if (event.key.keysym.sym == SDLK_F11) toggleFullscreen(window);
                     if (event.key.keysym.sym == SDLK_F12) screenshot = true;
+                    if (event.key.keysym.sym == SDLK_F3) physicsView.toggle();
                 }
                 feeder.feed(event);
             }

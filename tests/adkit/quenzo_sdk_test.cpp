@@ -4,12 +4,12 @@
 #include "adkit/quenzo_sdk.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
-#include "support/engine_fixture.h"
+#include "kit_fixture.h"
 
 namespace sw::test {
 namespace {
 
-class Kit : public EngineTest {
+class Kit : public KitTest {
 protected:
     // A scene with a kit object, made the way a scene file makes one: fields first, then alive.
     void addSceneWithKit(const std::string& scene, AndroidStore store, const std::string& moreFun = "") {
@@ -21,6 +21,7 @@ protected:
             auto& kit = kitObject.addComponent<QuenzoSdk>();
             kit.androidStore = store;
             kit.gpMoreFunURL = moreFun;
+            kit.QuenzoCrossPromo.name = "cross_promo";
             return s;
         });
     }
@@ -54,23 +55,8 @@ TEST_F(Kit, StoreAddressesForBothStores) {
     }
 }
 
-TEST_F(Kit, TheFirstKitSurvivesLoadsAndALaterCopyRemovesItselfWithItsChildren) {
-    addSceneWithKit("MainMenu", AndroidStore::Google, "https://first.example/");
-    addSceneWithKit("GamePlay", AndroidStore::Amazon);
-    ASSERT_TRUE(engine.loadSceneNow("MainMenu"));
-    QuenzoSdk* first = QuenzoSdk::Instance();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->object().path(), "/QuenzoSdk") << "kept under its own root name";
-
-    engine.requestScene("GamePlay");
-    runFrames(1);
-    EXPECT_EQ(QuenzoSdk::Instance(), first);
-    EXPECT_EQ(first->MoreFunURL(), "https://first.example/") << "the first keeps its state";
-    runFrames(1);
-    EXPECT_EQ(world().findAll<QuenzoSdk>().size(), 1u);
-    EXPECT_EQ(world().findAll<QuenzoSdk>()[0], first);
-    EXPECT_NE(world().find("Menu"), nullptr) << "the new scene's other objects are alive";
-}
+// That the first kit survives loads and a later copy removes itself is pinned with the other
+// keepers, in the flow's tests.
 
 TEST_F(Kit, NoKitObjectGivesNoneOnEveryCall) {
     engine.scenes().add("MainMenu", [](std::string&) { return std::make_unique<Scene>("MainMenu"); });
@@ -95,7 +81,7 @@ TEST_F(Kit, ACallerAheadOfTheKitInSceneOrderGetsAStartedKit) {
     engine.scenes().add("GamePlay", [](std::string&) {
         auto s = std::make_unique<Scene>("GamePlay");
         s->createRoot("Manager").addComponent<EarlyCaller>();
-        s->createRoot("QuenzoSdk").addComponent<QuenzoSdk>();
+        s->createRoot("QuenzoSdk").addComponent<QuenzoSdk>().QuenzoCrossPromo.name = "cross_promo";
         s->createRoot("Level1");
         return s;
     });

@@ -60,11 +60,7 @@ TEST_F(Briefing, ALevelWithoutABriefingShowsNoTextAndSaysSo) {
 }
 
 TEST_F(Briefing, ReopeningHidesOnlyTheOverlayOfItsOwnLevel) {
-    struct Case {
-        int level;
-        const char* overlay;   // nullptr: a level without one
-    } cases[] = {{6, "Bricks"}, {7, "Pipes"}, {2, "DigArea"}, {1, nullptr}, {9, nullptr}};
-    for (const Case& c : cases) {
+    for (const LevelOverlay& c : kLevelOverlays) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         ClassState::resetAll();
         restart();
@@ -73,12 +69,9 @@ TEST_F(Briefing, ReopeningHidesOnlyTheOverlayOfItsOwnLevel) {
         EXPECT_FALSE(shown("panelMission"));
         briefing().btnOpenBriefing();
         EXPECT_TRUE(shown("panelMission"));
-        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) {
-            const bool itsOwn = c.overlay && std::string_view(c.overlay) == overlay;
-            EXPECT_EQ(shown(overlay), !itsOwn) << overlay;
-        }
+        expectOverlays(c, true, [&](const char* name) { return shown(name); });
         briefing().btnCloseBriefing();
-        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) EXPECT_TRUE(shown(overlay)) << overlay;
+        expectOverlays(c, false, [&](const char* name) { return shown(name); });
     }
 }
 

@@ -172,22 +172,15 @@ TEST_F(LevelRun, PauseStopsTimeAndResumeRestartsIt) {
 }
 
 TEST_F(LevelRun, PauseHidesOnlyTheOverlayOfItsOwnLevel) {
-    struct Case {
-        int level;
-        const char* overlay;   // nullptr: a level without one
-    } cases[] = {{6, "Bricks"}, {2, "DigArea"}, {7, "Pipes"}, {1, nullptr}, {5, nullptr}};
-    for (const Case& c : cases) {
+    for (const LevelOverlay& c : kLevelOverlays) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         ClassState::resetAll();
         restart();
         play(c.level, 10);
         manager().btn_pause();
-        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) {
-            const bool itsOwn = c.overlay && std::string_view(c.overlay) == overlay;
-            EXPECT_EQ(shown(overlay), !itsOwn) << overlay;
-        }
+        expectOverlays(c, true, [&](const char* name) { return shown(name); });
         manager().btn_resume();
-        for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) EXPECT_TRUE(shown(overlay)) << overlay;
+        expectOverlays(c, false, [&](const char* name) { return shown(name); });
     }
 }
 
@@ -195,7 +188,7 @@ TEST_F(LevelRun, ResumeOnOtherLevelsLeavesHiddenOverlaysHidden) {
     play(3, 3, {.overlaysShown = false});
     manager().btn_pause();
     manager().btn_resume();
-    for (const char* overlay : {"Bricks", "DigArea", "Pipes"}) EXPECT_FALSE(shown(overlay)) << overlay;
+    for (const char* overlay : kOverlays) EXPECT_FALSE(shown(overlay)) << overlay;
 }
 
 TEST_F(LevelRun, TheCountdownCountsWhileActiveAndEndsTheLevelTheTickAfterZero) {

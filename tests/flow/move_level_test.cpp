@@ -34,22 +34,15 @@ TEST_F(Paging, ForwardAndBackwardGoRoundThePanels) {
         Press press;
         int shownAfter;
     } steps[] = {
+        // Forward round from the first, past the last back to the first; then backward from the
+        // first, which leads to the last, and round again.
         {&MoveLevel::PanelLogicForward1, 2}, {&MoveLevel::PanelLogicForward2, 3}, {&MoveLevel::PanelLogicForward3, 1},
         {&MoveLevel::PanelLogicBackward1, 3}, {&MoveLevel::PanelLogicBackward3, 2}, {&MoveLevel::PanelLogicBackward2, 1},
     };
-    MoveLevel& turner = pager;
     for (const Step& s : steps) {
-        (turner.*s.press)();
+        (pager.*s.press)();
         EXPECT_EQ(shownPanel(), s.shownAfter);
     }
-}
-
-TEST_F(Paging, ForwardFromTheLastThenBackFromTheFirstReturnsToTheLast) {
-    pager.PanelLogicForward1();
-    pager.PanelLogicForward2();
-    pager.PanelLogicForward3();
-    pager.PanelLogicBackward1();
-    EXPECT_EQ(shownPanel(), 3);
 }
 
 } // namespace

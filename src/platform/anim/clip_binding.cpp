@@ -90,7 +90,11 @@ void ClipBinding::apply(float time, float weight) const {
             if (const bool on = v.x > 0.5f; o->activeSelf() != on) o->setActive(on);
             break;
         case ClipProperty::Field:
-            if (float* f = fieldOf(t.component, t.field)) *f = blending ? glm::mix(from.x, v.x, weight) : v.x;
+            if (float* f = fieldOf(t.component, t.field)) {
+                *f = blending ? glm::mix(from.x, v.x, weight) : v.x;
+                Component& c = *t.component.get();
+                c.type().settleFields(c);
+            }
             break;
         }
     }

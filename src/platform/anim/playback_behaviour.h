@@ -1,10 +1,12 @@
 #pragma once
 // Behaviours that the frame's playback stage advances (animators and clip players): each one joins
 // the playback list while it is enabled and active, so that the stage visits only those, in the
-// order they were enabled, and a disabled one holds its pose.
+// scene order, and a disabled one holds its pose.
 #include "platform/core/component.h"
 
 namespace sw {
+
+class World;
 
 class PlaybackBehaviour : public Behaviour {
     SW_TYPE(PlaybackBehaviour, Behaviour)
@@ -15,9 +17,9 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    // The playback stage: every enabled one, in the order they were enabled. One enabled during the
-    // stage starts in the next frame.
-    static void advanceAll(float dt);
+    // The playback stage: every enabled one, in scene order. One enabled during the stage starts in
+    // the next frame.
+    static void advanceAll(World& world, float dt);
     static std::size_t playingCount();
 
 protected:

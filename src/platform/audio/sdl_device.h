@@ -29,6 +29,9 @@ public:
     // What has gone out since the device opened: frames sent, and the loudest sample among them.
     std::uint64_t framesSent() const { return framesSent_.load(); }
     float peakSent() const { return peakSent_.load(); }
+    // Blocks until `frames` frames in all have gone out (as many as the device asked for since it
+    // opened), without polling.
+    void waitUntilSent(std::uint64_t frames) const;
 
 private:
     explicit SdlDevice(std::shared_ptr<detail::MixerCore> core);

@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/time.h"
 #include "platform/core/world.h"
 
 namespace sw {
@@ -30,7 +31,7 @@ void Behaviour::invoke(std::string_view method, float delay) {
     const MethodInfo* m = type().findMethod(method);
     if (!m || m->takesInt)
         throw std::logic_error(type().name + " has no method " + std::string(method) + " without arguments to call later");
-    engine().scheduler().addDelayedCall(*this, *m, delay);
+    engine().scheduler().addDelayedCall(*this, *m, secondsAsWritten(delay));
 }
 
 void Behaviour::cancelInvokes() { engine().scheduler().cancelDelayedCalls(*this); }

@@ -84,6 +84,7 @@ private:
     bool created_ = false;    // onCreate ran
     bool running_ = false;    // onEnable ran and onDisable did not follow
     bool started_ = false;    // onFirstFrame ran
+    std::uint32_t sceneIndex_ = 0;   // place in scene order, as of the world's last count
 };
 
 namespace detail {

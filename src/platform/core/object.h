@@ -96,7 +96,6 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;   // kept up to date by the world for live objects
     bool destroyPending_ = false;
-    bool keptAcrossLoads_ = false;
     Object* parent_ = nullptr;
     Scene* scene_ = nullptr;          // for roots: the scene that owns it
     World* world_ = nullptr;

@@ -10,8 +10,6 @@
 namespace sw {
 
 namespace {
-constexpr double kTimeEpsilon = 1e-9;
-
 Behaviour* resolveBehaviour(Handle h) {
     return static_cast<Behaviour*>(static_cast<Component*>(HandleTable::get().resolve(h)));
 }
@@ -20,7 +18,7 @@ Behaviour* resolveBehaviour(Handle h) {
 Scheduler::~Scheduler() { clear(); }
 
 void Scheduler::addDelayedCall(Behaviour& target, const MethodInfo& method, double delay) {
-    calls_.push_back({target.handle(), &method, time_.now() + std::max(0.0, delay)});
+    calls_.push_back({target.handle(), &method, time_.dueIn(delay)});
 }
 
 void Scheduler::cancelDelayedCalls(const Behaviour& target) {
@@ -68,7 +66,7 @@ void Scheduler::resume(Sequence& s) {
 
 bool Scheduler::isDue(const Sequence& s) const {
     switch (s.wait) {
-    case Wait::Seconds: return time_.frame() > s.frameSuspended && time_.now() >= s.due - kTimeEpsilon;
+    case Wait::Seconds: return time_.frame() > s.frameSuspended && time_.reached(s.due);
     case Wait::Frame: return time_.frame() > s.frameSuspended;
     case Wait::Woken: return s.woken;
     case Wait::PhysicsStep:
@@ -81,7 +79,7 @@ void Scheduler::runDue() {
     // Delayed calls first. Calls made from a call are appended and wait for their own time.
     const std::size_t callCount = calls_.size();
     for (std::size_t i = 0; i < callCount; ++i) {
-        if (!calls_[i].method || time_.now() < calls_[i].due - kTimeEpsilon) continue;
+        if (!calls_[i].method || !time_.reached(calls_[i].due)) continue;
         const DelayedCall call = calls_[i];
         calls_[i].method = nullptr;
         if (Behaviour* b = resolveBehaviour(call.target); b && !b->destroyPending()) call.method->call(*b, 0);
@@ -136,7 +134,7 @@ void Scheduler::suspendForSeconds(std::coroutine_handle<> h, double seconds) {
     assert(current_ && "co_await outside a sequence started with startSequence");
     current_->resumePoint = h;
     current_->wait = Wait::Seconds;
-    current_->due = time_.now() + std::max(0.0, seconds);
+    current_->due = time_.dueIn(seconds);
     current_->frameSuspended = time_.frame();
 }
 

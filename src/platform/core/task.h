@@ -10,6 +10,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/core/time.h"
+
 namespace sw {
 
 using SequenceId = std::uint64_t;
@@ -88,6 +90,8 @@ struct PhysicsStep {
 };
 
 inline Seconds seconds(double s) { return {s}; }
+inline Seconds seconds(float s) { return {secondsAsWritten(s)}; }
+inline Seconds seconds(int s) { return {static_cast<double>(s)}; }
 inline NextFrame nextFrame() { return {}; }
 inline PhysicsStep physicsStep() { return {}; }
 

@@ -1,5 +1,6 @@
 #include "platform/core/time.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace sw {
@@ -21,6 +22,15 @@ int Time::beginFrame(double unscaled) {
         unsimulated_ = std::max(0.0, unsimulated_ - steps * kPhysicsStep);
     }
     return steps;
+}
+
+double secondsAsWritten(float seconds) {
+    // The shortest decimal that reads back as the same float is the one it was written as.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, seconds);
+    double value = seconds;
+    std::from_chars(text, written.ptr, value);
+    return value;
 }
 
 } // namespace sw

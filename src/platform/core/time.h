@@ -21,6 +21,12 @@ public:
     std::uint64_t frame() const { return frame_; }
     bool inPhysicsStep() const { return inPhysicsStep_; }
 
+    // Delayed calls and waits: the scaled time `seconds` from now, and whether this frame reached
+    // it. Sums of frame lengths carry rounding (six frames of 1/60 s make 0.09999999999999999),
+    // which the comparison allows for, so a call due at t runs in the first frame that reaches t.
+    double dueIn(double seconds) const { return scaled_ + (seconds > 0 ? seconds : 0); }
+    bool reached(double due) const { return scaled_ >= due - 1e-9 * (1 + (due < 0 ? -due : due)); }
+
     // Used by the frame: starts a frame of `unscaled` seconds and says how many physics steps are due.
     int beginFrame(double unscaled);
     void setInPhysicsStep(bool in) { inPhysicsStep_ = in; }
@@ -35,5 +41,9 @@ private:
     std::uint64_t frame_ = 0;
     bool inPhysicsStep_ = false;
 };
+
+// A length of time held in a float, read as the decimal it was written as: 0.1f is
+// 0.100000001490116 in a float, and a call waiting that long would miss the frame at 0.1 s.
+double secondsAsWritten(float seconds);
 
 } // namespace sw

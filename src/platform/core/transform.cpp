@@ -16,12 +16,10 @@ glm::vec3 Transform::localEuler() const { return eulerHintValid_ ? eulerHint_ : 
 
 void Transform::setLocalEuler(const glm::vec3& degrees) {
     localRotation_ = quatFromEuler(degrees);
-    // Only a turn about z or y alone reads back as given (modulo 360) from any angle; x comes
-    // from an arcsine, so other turns are converted on each read.
-    const bool aboutZ = degrees.x == 0.0f && degrees.y == 0.0f;
-    const bool aboutY = degrees.x == 0.0f && degrees.z == 0.0f;
-    eulerHintValid_ = aboutZ || aboutY;
-    if (eulerHintValid_) eulerHint_ = {0.0f, wrapAngle(degrees.y), wrapAngle(degrees.z)};
+    // A turn about one axis alone reads back as given (modulo 360); other turns are converted on
+    // each read, since they may read back as another triple of the same rotation.
+    eulerHintValid_ = (degrees.x != 0.0f) + (degrees.y != 0.0f) + (degrees.z != 0.0f) <= 1;
+    if (eulerHintValid_) eulerHint_ = {wrapAngle(degrees.x), wrapAngle(degrees.y), wrapAngle(degrees.z)};
 }
 
 glm::mat4 Transform::localMatrix() const {

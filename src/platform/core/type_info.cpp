@@ -39,6 +39,11 @@ std::vector<const FieldInfo*> TypeInfo::allFields() const {
     return out;
 }
 
+void TypeInfo::settleFields(Component& c) const {
+    if (base) base->settleFields(c);
+    if (fieldsWritten) fieldsWritten(c);
+}
+
 TypeRegistry& TypeRegistry::get() {
     static TypeRegistry registry;
     return registry;

@@ -91,6 +91,9 @@ struct TypeInfo {
     std::vector<ClassField> classFields;
     std::vector<MethodInfo> methods;
     std::uint32_t hooks = 0;
+    // Puts fields that hang together right (a slider's value within its range) after a scene file,
+    // a template override or an animation clip wrote them directly; empty for most classes.
+    std::function<void(Component&)> fieldsWritten;
 
     bool isA(const TypeInfo& other) const;
     // Fields and methods of this class and of its bases.
@@ -98,6 +101,8 @@ struct TypeInfo {
     const ClassField* findClassField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;
     std::vector<const FieldInfo*> allFields() const;
+    // Runs fieldsWritten of the class and its bases, bases first.
+    void settleFields(Component& c) const;
 };
 
 class TypeRegistry {
@@ -170,6 +175,12 @@ public:
     }
     TypeBuilder& method(const char* name, void (T::*fn)(int)) {
         info_.methods.push_back({name, true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+        return *this;
+    }
+
+    // What to run after scene data or a clip wrote the fields (see TypeInfo::fieldsWritten).
+    TypeBuilder& whenFieldsWritten(void (T::*fn)()) {
+        info_.fieldsWritten = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
         return *this;
     }
 

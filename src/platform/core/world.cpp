@@ -160,10 +160,12 @@ void World::destroy(Component& component) {
 }
 
 void World::keepAcrossLoads(Object& object) {
-    Object& root = object.root();
-    if (root.keptAcrossLoads_ || root.scene_ != scene_.get()) return;
-    root.keptAcrossLoads_ = true;
-    kept_.adoptRoot(scene_->releaseRoot(root), kept_.roots_.size());
+    // Objects of a kept tree survive already; others must belong to the loaded scene.
+    if (object.root().scene_ != scene_.get()) return;
+    // Only the object and its children survive, not the tree around it: it leaves its parent,
+    // keeping its world pose, and becomes a root of the kept objects.
+    if (object.parent_) object.setParent(nullptr, true);
+    kept_.adoptRoot(scene_->releaseRoot(object), kept_.roots_.size());
     structureChanged();
 }
 
@@ -253,8 +255,11 @@ void World::setHierarchyActive(Object& o, bool parentActive) {
     const bool active = parentActive && o.activeSelf_ && !o.destroyPending_;
     if (active == o.activeInHierarchy_) return;
     o.activeInHierarchy_ = active;
-    // Components and children by index: a hook may add more while we walk.
+    // Components and children by index: a hook may add more while we walk. A hook may also hide or
+    // show this object or one above it; the walk that did so has brought everything here up to
+    // date, so this one stops rather than create behaviours of an object that is hidden now.
     for (std::size_t i = 0; i < o.components_.size(); ++i) {
+        if (o.activeInHierarchy_ != active) return;
         auto* b = dynamic_cast<Behaviour*>(o.components_[i].get());
         if (!b || b->destroyPending()) continue;
         if (active) {
@@ -265,7 +270,10 @@ void World::setHierarchyActive(Object& o, bool parentActive) {
             scheduler_.stopAllOf(*b);
         }
     }
-    for (std::size_t i = 0; i < o.children_.size(); ++i) setHierarchyActive(*o.children_[i], o.activeInHierarchy_);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) {
+        if (o.activeInHierarchy_ != active) return;
+        setHierarchyActive(*o.children_[i], active);
+    }
 }
 
 void World::create(Behaviour& b) {
@@ -295,7 +303,8 @@ void World::componentAdded(Object& owner, Component& c) {
     auto* b = dynamic_cast<Behaviour*>(&c);
     if (!b || !owner.activeInHierarchy()) return;
     create(*b);
-    if (b->enabled_ && !b->running_) enterRunning(*b);
+    // The creation hook may have hidden the object.
+    if (b->enabled_ && !b->running_ && owner.activeInHierarchy()) enterRunning(*b);
 }
 
 void World::tearDown(Object& o) {
@@ -353,6 +362,7 @@ void World::refreshOrder() {
     forEachObject([&](Object& o) {
         for (auto& c : o.components_)
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                b->sceneIndex_ = static_cast<std::uint32_t>(order_.size());
                 order_.push_back(b);
                 const std::uint32_t hooks = b->type().hooks;
                 if (hooks & kHookFrame) frameHooks_.push_back(b);
@@ -375,15 +385,32 @@ void World::dispatch(const std::vector<Behaviour*>& list, Fn&& call) {
     dispatching_ = false;
 }
 
+void World::sortInSceneOrder(std::vector<Behaviour*>& behaviours) {
+    refreshOrder();
+    // Indices are unique after a count, so a plain sort is deterministic (and needs no memory).
+    std::sort(behaviours.begin(), behaviours.end(),
+                     [](const Behaviour* a, const Behaviour* b) { return a->sceneIndex_ < b->sceneIndex_; });
+}
+
 void World::runFirstFrameHooks() {
-    for (std::size_t i = 0; i < pendingFirstFrame_.size(); ++i) {
-        auto* b = static_cast<Behaviour*>(
-            static_cast<Component*>(HandleTable::get().resolve(pendingFirstFrame_[i], HandleTable::Kind::Component)));
-        if (!b || !b->running_ || b->started_ || b->destroyPending() || b->owner_->destroyPending_) continue;
-        b->started_ = true;
-        b->onFirstFrame();
+    // In scene order, like every phase. Behaviours enabled by a first-frame hook get theirs in a
+    // further round of the same phase.
+    while (!pendingFirstFrame_.empty()) {
+        firstFrameBatch_.clear();
+        for (Handle h : pendingFirstFrame_) {
+            auto* b = static_cast<Behaviour*>(static_cast<Component*>(HandleTable::get().resolve(h, HandleTable::Kind::Component)));
+            if (b) firstFrameBatch_.push_back(b);
+        }
+        pendingFirstFrame_.clear();
+        sortInSceneOrder(firstFrameBatch_);
+        for (std::size_t i = 0; i < firstFrameBatch_.size(); ++i) {
+            // Destruction waits for the end of the frame, so the pointer holds through the round.
+            Behaviour* b = firstFrameBatch_[i];
+            if (!b->running_ || b->started_ || b->destroyPending() || b->owner_->destroyPending_) continue;
+            b->started_ = true;
+            b->onFirstFrame();
+        }
     }
-    pendingFirstFrame_.clear();
 }
 
 void World::runFrameHooks(float dt) { dispatch(frameHooks_, [dt](Behaviour& b) { b.onFrame(dt); }); }

@@ -53,6 +53,7 @@ public:
     Object& instantiate(const Object& prototype, Object* parent = nullptr);
     void destroy(Object& object);
     void destroy(Component& component);
+    // The object and its children survive scene loads, as a root of the kept objects.
     void keepAcrossLoads(Object& object);
 
     // ---- lookups over the loaded scene, then the kept objects; destroyed ones are skipped ----
@@ -99,8 +100,16 @@ public:
     void activationChanged(Object& object); // setActive, or a new parent
     void behaviourEnabledChanged(Behaviour& b);
     void componentAdded(Object& owner, Component& c);
-    void structureChanged() { orderDirty_ = true; }
+    void structureChanged() {
+        orderDirty_ = true;
+        ++structureVersion_;
+    }
+    // Moves on whenever objects are added, removed or re-parented (physics re-reads ownership then).
+    std::uint64_t structureVersion() const { return structureVersion_; }
     std::size_t behaviourCount() { refreshOrder(); return order_.size(); }
+    // Puts behaviours of the running world in scene order (for phases that the engine's facilities
+    // run, such as playback).
+    void sortInSceneOrder(std::vector<Behaviour*>& behaviours);
 
     using HandleMap = std::unordered_map<std::uint64_t, Handle>;
     static std::uint64_t handleKey(Handle h) { return (static_cast<std::uint64_t>(h.index) << 32) | h.generation; }
@@ -124,8 +133,10 @@ private:
     // The behaviours of order_ that have each per-frame kind of hook, so a phase visits only those.
     std::vector<Behaviour*> frameHooks_, physicsStepHooks_, afterFrameHooks_;
     bool orderDirty_ = true;
+    std::uint64_t structureVersion_ = 0;
     bool dispatching_ = false;
     std::vector<Handle> pendingFirstFrame_;
+    std::vector<Behaviour*> firstFrameBatch_;
     std::vector<Handle> pendingDestroyObjects_;
     std::vector<Handle> pendingDestroyComponents_;
 };

@@ -27,6 +27,7 @@ SW_REGISTER(KeyAxisBinding) {
         .field("gamepadAxis", &KeyAxisBinding::gamepadAxis)
         .field("invertGamepadAxis", &KeyAxisBinding::invertGamepadAxis)
         .field("deadZone", &KeyAxisBinding::deadZone)
+        .field("fullDeflection", &KeyAxisBinding::fullDeflection)
         .classState([] { runningBindings().clear(); });
 }
 
@@ -38,7 +39,12 @@ float KeyAxisBinding::value(const InputDevices& devices) const {
     if (negative || positive) return (positive ? 1.0f : 0.0f) - (negative ? 1.0f : 0.0f);
     if (gamepadAxis.empty()) return 0.0f;
     const float stick = devices.gamepadAxis(gamepadAxis.axis) * (invertGamepadAxis ? -1.0f : 1.0f);
-    return std::abs(stick) < deadZone ? 0.0f : std::clamp(stick, -1.0f, 1.0f);
+    const float amount = std::abs(stick);
+    if (amount <= deadZone) return 0.0f;
+    // A dead zone that reaches full deflection leaves nothing to rescale: past it is all the way.
+    const float span = fullDeflection - deadZone;
+    const float rescaled = span > 0 ? std::min((amount - deadZone) / span, 1.0f) : 1.0f;
+    return stick < 0 ? -rescaled : rescaled;
 }
 
 void KeyAxisBinding::onCreate() {

@@ -2,8 +2,10 @@
 // Keyboard and game controller input for one virtual axis, placed on a machine in its scene or
 // template file so that each machine's keys live with it: the binding delivers only while its
 // object is active and the behaviour enabled. Keys and controller buttons give exactly -1, 0 or
-// +1, so the machines' full-deflection rule treats them like a joystick pushed to its rim; a
-// stick gives its own value.
+// +1, so the machines' full-deflection rule treats them like a joystick pushed to its rim. A
+// stick gives its own value past a dead zone, rescaled so that it rises from 0 at the edge of the
+// dead zone and reaches exactly -1 or +1 at `fullDeflection`, short of the rim that worn sticks
+// never quite reach.
 #include <string>
 #include <vector>
 
@@ -24,10 +26,11 @@ public:
     GamepadButtonName positiveButton;
     GamepadAxisName gamepadAxis;
     bool invertGamepadAxis = false;   // controller sticks read positive downwards
-    float deadZone = 0.2f;            // stick deflections below this read 0
+    float deadZone = 0.1f;            // stick deflections up to this read 0
+    float fullDeflection = 0.95f;     // and from this on exactly -1 or +1
 
     // Held keys and buttons decide when there are any (both directions held cancel out to 0);
-    // otherwise the stick outside its dead zone.
+    // otherwise the stick, rescaled between its dead zone and full deflection.
     float value(const InputDevices& devices) const;
 
     void onCreate() override;

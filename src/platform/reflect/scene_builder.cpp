@@ -262,6 +262,7 @@ void SceneBuilder::applyComponent(const DocNode& node, Component& c, const Conte
         readField(*f, f->in(c), value, sink);
         given.push_back(f);
     }
+    type.settleFields(c);
     if (isOverride) return;
     for (const FieldInfo* f : type.allFields()) {
         if (std::find(given.begin(), given.end(), f) != given.end()) continue;

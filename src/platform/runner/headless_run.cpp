@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/runner/scenario_player.h"
 #include "platform/services/app_service.h"
+#include "platform/services/web_service.h"
 #include "platform/services/url_opener.h"
 
 namespace sw {
@@ -23,6 +24,8 @@ std::optional<std::vector<ScenarioStep>> scenarioSteps(const Options& options) {
 std::optional<std::unique_ptr<InputRecorder>> prepareRun(Engine& engine, const Options& options, ScenarioPlayer& player,
                                                          const std::string& firstScene) {
     player.runBeforeFirstScene(engine);
+    // A recorded run's downloads end as they ended then, whatever the network does now.
+    if (player.online()) WebService::get().useTransport(std::make_unique<ReplayTransport>(player.downloads()));
     std::unique_ptr<InputRecorder> recorder;
     if (options.record.empty() || player.failed()) return recorder;
     recorder = std::make_unique<InputRecorder>(options.record);
@@ -69,7 +72,8 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
     engine.addSubsystem(player);
     const bool hasScenario = !options.scenario.empty();
     const double frameSeconds = 1.0 / options.frameRate;
-    for (long frame = 0; status == 0 && !player.failed(); ++frame) {
+    std::string failedScene;
+    for (long frame = 0; status == 0; ++frame) {
         if (options.frames && frame >= *options.frames) break;
         if (hasScenario && player.finished()) break;
         if (engine.quitRequested()) break;
@@ -77,12 +81,9 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
         const double seconds = player.frameLength(static_cast<std::uint64_t>(frame)).value_or(frameSeconds);
         if (*recorder) (*recorder)->beforeFrame(engine, seconds);
         engine.runFrame(seconds);
-        // A scene the game asked for and could not have leaves it on a screen that waits for the
-        // player; a test run ends there, failed.
-        if (!engine.failedScene().empty()) {
-            std::cerr << "sitework: the scene \"" << engine.failedScene() << "\" could not be loaded (its errors are in the log)\n";
-            status = 2;
-        }
+        // A scene the game asked for and could not have leaves the game on a screen that says so;
+        // the run goes on (a scenario may look at that screen) but can't end well.
+        if (failedScene.empty() && !engine.failedScene().empty()) failedScene = engine.failedScene();
     }
     engine.removeSubsystem(player);
     if (*recorder) {
@@ -90,11 +91,12 @@ int runHeadless(Engine& engine, const Options& options, const std::string& defau
         if (!(*recorder)->ok()) std::cerr << (*recorder)->error() << "\n";
     }
     Log::get().flush();
-    if (player.failed()) {
-        std::cerr << options.scenario << ": " << player.failure() << "\n";
-        return 1;
+    if (player.failed()) std::cerr << options.scenario << ": " << player.failure() << "\n";
+    if (!failedScene.empty()) {
+        std::cerr << "sitework: the scene \"" << failedScene << "\" could not be loaded (its errors are in the log)\n";
+        return 2;
     }
-    return status;
+    return player.failed() ? 1 : status;
 }
 
 } // namespace sw

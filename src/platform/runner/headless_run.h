@@ -30,8 +30,8 @@ std::optional<std::unique_ptr<InputRecorder>> prepareRun(Engine& engine, const O
 bool startFirstScene(Engine& engine, const std::string& scene);
 
 // Exit status: 0 when every expectation held, 1 when a step failed (said on standard error with
-// its line), 2 for a bad scenario file, log file or start scene, and for a scene the game asked
-// for that could not be loaded (the run ends there).
+// its line), 2 for a bad scenario file, log file or start scene, and for a run in which a scene
+// the game asked for could not be loaded.
 int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene);
 
 } // namespace sw

@@ -4,7 +4,9 @@
 #include "platform/input/input_text.h"
 #include "platform/input/screen.h"
 #include "platform/runner/frame_lengths.h"
+#include "platform/runner/recorded_downloads.h"
 #include "platform/runner/scenario.h"
+#include "platform/services/web_service.h"
 
 namespace sw {
 
@@ -20,7 +22,10 @@ InputRecorder::InputRecorder(const std::string& path)
     if (!ok_) error_ = "Cannot write the recording " + path;
 }
 
-InputRecorder::~InputRecorder() { InputQueue::get().setObserver(nullptr); }
+InputRecorder::~InputRecorder() {
+    InputQueue::get().setObserver(nullptr);
+    WebService::get().setResultObserver(nullptr);
+}
 
 void InputRecorder::begin(const std::string& firstScene) {
     out_ << "# Recorded with sitework --record. Replay it on an empty data folder:\n"
@@ -35,6 +40,8 @@ void InputRecorder::begin(const std::string& firstScene) {
         line({"screen", std::to_string(screenWidth_), std::to_string(screenHeight_)}, 0);
     }
     InputQueue::get().setObserver([this](const std::vector<InputEvent>& events) { batch(events); });
+    WebService::get().setResultObserver(
+        [this](std::uint64_t, Download kind, const TransportResult& result) { line(downloadWords(kind, result), frameTime_); });
     out_.flush();
 }
 
@@ -69,6 +76,7 @@ void InputRecorder::batch(const std::vector<InputEvent>& events) {
 
 void InputRecorder::finish(Engine& engine) {
     InputQueue::get().setObserver(nullptr);
+    WebService::get().setResultObserver(nullptr);
     line({"quit"}, engine.time().unscaledNow());
     out_.flush();
     if (!out_) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/services/data_dir.h"
+#include "platform/services/url_validation.h"
 
 namespace sw {
 
@@ -41,6 +42,11 @@ std::string optionsHelp() {
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --windowed          start in a window\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --ad-fill F         the simulated ad service fills this share of requests, 0 to 1\n"
+           "                      (headless default 0; in a window 1)\n"
+           "  --ad-delay S        seconds the simulated ad service takes to load an ad (default 1)\n"
+           "  --promo-server URL  the promotion server's host (headless default: none, no network)\n"
+           "  --development       a development build: ad requests use the test units\n"
            "  --help              show this text\n"
            "\n"
            "Exit status: 0 when the run ended well and every expectation held; 1 when a scenario step\n"
@@ -100,6 +106,15 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!parseSize(v, o.width, o.height)) { r.error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not \"" + v + "\""; return r; }
+        } else if (a == "--ad-fill" || a == "--ad-delay") {
+            double x = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, x) || !std::isfinite(x) || x < 0 || (a == "--ad-fill" && x > 1)) { r.error = a + (a == "--ad-fill" ? " wants a share from 0 to 1" : " wants seconds, 0 or more") + ", not \"" + v + "\""; return r; }
+            (a == "--ad-fill" ? o.adFill : o.adDelay) = x;
+        } else if (a == "--promo-server") {
+            if (!value(o.promoServer)) return r;
+            if (!validateUrl(o.promoServer).accepted) { r.error = "--promo-server wants an http or https address, not \"" + o.promoServer + "\": " + validateUrl(o.promoServer).reason; return r; }
+        } else if (a == "--development") { o.development = true;
         } else {
             r.error = "unknown flag \"" + a + "\" (see --help)";
             return r;

@@ -26,6 +26,9 @@ struct Options {
     bool fullscreen = false;
     bool windowed = false;
     int width = 1280, height = 720;
+    std::optional<double> adFill, adDelay;   // the simulated ad service: fill rate 0-1, load delay in s
+    std::string promoServer;                 // the promotion server's host; headless: none, no traffic
+    bool development = false;                // requests use the ad service's test units
 };
 
 struct OptionsParse {

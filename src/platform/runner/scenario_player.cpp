@@ -10,11 +10,16 @@ bool beforeFirstScene(const ScenarioStep& step) { return StepRegistry::get().fin
 } // namespace
 
 ScenarioPlayer::ScenarioPlayer(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {
+    // What a recording gives the runner rather than the frames: checked when the file was read.
     for (const ScenarioStep& step : steps_) {
-        if (step.kind != "frames") continue;
         std::string error;
-        // Checked when the file was read.
-        if (auto lengths = parseFrameLengths(step.args, error)) frameLengths_.insert(frameLengths_.end(), lengths->begin(), lengths->end());
+        if (step.kind == "frames") {
+            if (auto lengths = parseFrameLengths(step.args, error)) frameLengths_.insert(frameLengths_.end(), lengths->begin(), lengths->end());
+        } else if (step.kind == "download") {
+            if (auto result = parseDownload(step.args, error)) downloads_.push_back({step.at, std::move(*result)});
+        } else if (step.kind == "online") {
+            online_ = true;
+        }
     }
 }
 

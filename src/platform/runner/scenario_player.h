@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/subsystem.h"
+#include "platform/runner/recorded_downloads.h"
 #include "platform/runner/scenario.h"
 
 namespace sw {
@@ -31,6 +32,9 @@ public:
     // The length the scenario gives frame `index` (0 for the first), if its `frames` steps reach
     // that far.
     std::optional<double> frameLength(std::uint64_t index) const;
+    // A recording of a run that had the network (`online`), and the downloads it saw end.
+    bool online() const { return online_; }
+    const std::vector<RecordedDownload>& downloads() const { return downloads_; }
 
     // Sees every step after it has run (a recording copies the ones that are input).
     void setStepObserver(std::function<void(const ScenarioStep&)> observer) { observer_ = std::move(observer); }
@@ -40,6 +44,8 @@ private:
 
     std::vector<ScenarioStep> steps_;
     std::vector<double> frameLengths_;
+    bool online_ = false;
+    std::vector<RecordedDownload> downloads_;
     std::size_t next_ = 0;
     bool failed_ = false;
     bool quit_ = false;

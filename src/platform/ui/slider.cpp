@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -12,10 +13,15 @@ SW_REGISTER(Slider) {
     type.field("minValue", Slider::minField())
         .field("maxValue", Slider::maxField())
         .field("value", Slider::valueField())
-        .optionalField("fill", &Slider::fill);
+        .optionalField("fill", &Slider::fill)
+        .whenFieldsWritten(&Slider::settle);
 }
 
 void Slider::setValue(float v) {
+    if (std::isnan(v)) {
+        log("Slider on " + object().path() + ": a value that is not a number is refused; it stays " + num(value_));
+        return;
+    }
     const float before = value_;
     value_ = std::clamp(v, minValue_, maxValue_);
     showFill();
@@ -33,13 +39,14 @@ float Slider::normalizedValue() const {
     return maxValue_ > minValue_ ? (value_ - minValue_) / (maxValue_ - minValue_) : 0.0f;
 }
 
-void Slider::onCreate() {
+void Slider::settle() {
     if (minValue_ > maxValue_) {
         log("Slider on " + object().path() + ": minValue " + num(minValue_) + " is above maxValue " + num(maxValue_) +
             "; the range is taken as " + num(maxValue_) + " to " + num(minValue_));
         std::swap(minValue_, maxValue_);
     }
-    setValue(value_);
+    value_ = std::clamp(value_, minValue_, maxValue_);
+    showFill();
 }
 
 void Slider::showFill() {

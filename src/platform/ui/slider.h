@@ -1,7 +1,8 @@
 #pragma once
 // A slider: a value kept within [minValue, maxValue] on every write, shown by a fill that spans
 // the same fraction of the slider's width. Code and tweens write the value through setValue;
-// scene files set it as the field `value`, clamped when the slider comes alive.
+// scene files, template overrides and clips write the fields, which are put right at once. A value
+// that is not a number is refused.
 #include <functional>
 
 #include "platform/core/component.h"
@@ -28,13 +29,15 @@ public:
     ListenerId addValueListener(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
     bool removeValueListener(ListenerId id) { return listeners_.remove(id); }
 
-    void onCreate() override;
-
     // For the type registration: the stored fields, which everything else writes through the
-    // setters above.
+    // setters above, and what puts them right after scene data or a clip wrote them.
     static constexpr float Slider::*valueField() { return &Slider::value_; }
     static constexpr float Slider::*minField() { return &Slider::minValue_; }
     static constexpr float Slider::*maxField() { return &Slider::maxValue_; }
+    void settle();
+
+    // The fill, which a scene's references reach only once it is alive, shows the value.
+    void onCreate() override { showFill(); }
 
 private:
     void showFill();

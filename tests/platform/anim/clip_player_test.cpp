@@ -1,6 +1,8 @@
 // Clip players: one clip, once or looping, switched by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "anim_fixture.h"
 #include "platform/anim/clip_player.h"
 
@@ -11,10 +13,14 @@ class ScreenFader : public Behaviour {
     SW_TYPE(ScreenFader, Behaviour)
 public:
     float opacity = 0;
+    float ceiling = 1;   // kept by the class whenever its fields are written directly
     int fades = 0;
     void faded() { ++fades; }
+    void settle() { opacity = std::min(opacity, ceiling); }
 };
-SW_REGISTER(ScreenFader) { type.field("opacity", &ScreenFader::opacity).method("faded", &ScreenFader::faded); }
+SW_REGISTER(ScreenFader) {
+    type.field("opacity", &ScreenFader::opacity).method("faded", &ScreenFader::faded).whenFieldsWritten(&ScreenFader::settle);
+}
 
 class ClipPlayers : public AnimTest {
 protected:
@@ -97,6 +103,16 @@ TEST_F(ClipPlayers, StopHoldsThePoseAndPlayOnStartCanBeOff) {
     runFor(0.5);
     EXPECT_EQ(fader.opacity, opacity);
     EXPECT_EQ(fader.fades, 0);
+}
+
+TEST_F(ClipPlayers, WhatAClipWritesIsPutRightByItsClass) {
+    fader.ceiling = 0.6f;
+    player("FadInOutScreen");
+    screen.setActive(true);
+    runFor(0.25);
+    EXPECT_NEAR(fader.opacity, 0.5f, 1e-4f);
+    runFor(0.25);   // the clip's peak of 1
+    EXPECT_EQ(fader.opacity, 0.6f);
 }
 
 TEST_F(ClipPlayers, TimeScaleZeroAndDisablingFreezeThem) {

@@ -32,4 +32,11 @@ ClipPtr rampClip(double seconds) {
     return std::make_shared<const Clip>("ramp", 1, std::move(samples));
 }
 
+Source playing(Mixer& mixer, ClipPtr clip) {
+    Source source = mixer.createSource();
+    source.setClip(std::move(clip));
+    source.play();
+    return source;
+}
+
 } // namespace sw::audio::test

@@ -10,6 +10,7 @@
 namespace sw::audio {
 namespace {
 
+using test::playing;
 using test::constantClip;
 using test::rampClip;
 using test::rampValue;
@@ -58,9 +59,7 @@ TEST(MixerRender, NothingPlayingIsSilence) {
 
 TEST(MixerRender, ListeningNeverChangesWhatTheGameSees) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(constantClip(0.1));
-    source.play();
+    Source source = playing(mixer, constantClip(0.1));
     source.playOneShot(constantClip(0.1));
     for (int i = 0; i < 50; ++i) render(mixer, 1024); // over a second of audio
     EXPECT_TRUE(source.isPlaying());
@@ -71,9 +70,7 @@ TEST(MixerRender, ListeningNeverChangesWhatTheGameSees) {
 
 TEST(MixerRender, DeviceRunsOnFromItsOwnPositionBetweenBuffers) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(rampClip(2.0));
-    source.play();
+    Source source = playing(mixer, rampClip(2.0));
     render(mixer, 512);
     mixer.advance(0.005); // the game is a little behind the device: no jump back
     EXPECT_FLOAT_EQ(render(mixer, 1).left(0), rampValue(512));
@@ -81,9 +78,7 @@ TEST(MixerRender, DeviceRunsOnFromItsOwnPositionBetweenBuffers) {
 
 TEST(MixerRender, DeviceIsPulledToTheGameClockWhenFarApart) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(rampClip(2.0));
-    source.play();
+    Source source = playing(mixer, rampClip(2.0));
     render(mixer, kGlideFrames);
     mixer.advance(1.0);
     EXPECT_FLOAT_EQ(render(mixer, 1).left(0), rampValue(Clip::kSampleRate));
@@ -102,9 +97,7 @@ TEST(MixerRender, LoopingVoiceWrapsOnTheDevice) {
 
 TEST(MixerRender, PauseFadesOutHoldsItsPlaceAndResumes) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(rampClip(2.0));
-    source.play();
+    Source source = playing(mixer, rampClip(2.0));
     render(mixer, 1000);
     mixer.setPaused(true);
     const Stereo fading = render(mixer, 512);
@@ -120,9 +113,7 @@ TEST(MixerRender, PauseFadesOutHoldsItsPlaceAndResumes) {
 
 TEST(MixerRender, StopFadesOutInsteadOfCutting) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(constantClip(1.0, 0.5f));
-    source.play();
+    Source source = playing(mixer, constantClip(1.0, 0.5f));
     render(mixer, 512);
     source.stop();
     const Stereo out = render(mixer, 512);
@@ -159,9 +150,7 @@ TEST(MixerRender, LoudMixBendsBelowFullScale) {
 TEST(MixerRender, DestroyedSourceFadesOutAndIsGone) {
     Mixer mixer;
     {
-        Source source = mixer.createSource();
-        source.setClip(constantClip(1.0, 0.5f));
-        source.play();
+        Source source = playing(mixer, constantClip(1.0, 0.5f));
         render(mixer, 512);
     }
     const Stereo out = render(mixer, 512);

@@ -7,6 +7,7 @@
 namespace sw::audio {
 namespace {
 
+using test::playing;
 using test::constantClip;
 using test::kFrameSeconds;
 
@@ -21,9 +22,7 @@ TEST(MixerState, ClipEndsAtItsLengthWhateverTheStepSize) {
     for (const Case c : {Case{1.0 / 60}, Case{1.0 / 30}, Case{0.013}, Case{0.25}}) {
         SCOPED_TRACE(c.step);
         Mixer mixer;
-        Source source = mixer.createSource();
-        source.setClip(constantClip(0.5));
-        source.play();
+        Source source = playing(mixer, constantClip(0.5));
         double elapsed = 0;
         while (elapsed + c.step < 0.5 - 1e-6) {
             mixer.advance(c.step);
@@ -39,9 +38,7 @@ TEST(MixerState, ClipEndsAtItsLengthWhateverTheStepSize) {
 
 TEST(MixerState, OneLongStepEndsTheClip) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(constantClip(0.5));
-    source.play();
+    Source source = playing(mixer, constantClip(0.5));
     mixer.advance(10);
     EXPECT_FALSE(source.isPlaying());
 }
@@ -75,9 +72,7 @@ TEST(MixerState, PauseHoldsAndTheRestPlaysAfterUnpause) {
 TEST(MixerState, PlayWhilePausedStartsHeld) {
     Mixer mixer;
     mixer.setPaused(true);
-    Source source = mixer.createSource();
-    source.setClip(constantClip(0.5));
-    source.play();
+    Source source = playing(mixer, constantClip(0.5));
     mixer.advance(2);
     EXPECT_TRUE(source.isPlaying());
     EXPECT_EQ(source.time(), 0);
@@ -120,9 +115,7 @@ TEST(MixerState, OneShotsOverlapAndEndIndependently) {
 
 TEST(MixerState, OneShotEndsWhileTheClipGoesOn) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(constantClip(1.0));
-    source.play();
+    Source source = playing(mixer, constantClip(1.0));
     source.playOneShot(constantClip(0.2));
     mixer.advance(0.5);
     EXPECT_TRUE(source.isPlaying());
@@ -133,9 +126,7 @@ TEST(MixerState, OneShotEndsWhileTheClipGoesOn) {
 
 TEST(MixerState, StopEndsClipAndOneShots) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(constantClip(1.0));
-    source.play();
+    Source source = playing(mixer, constantClip(1.0));
     source.playOneShot(constantClip(1.0));
     mixer.advance(0.3);
     source.stop();
@@ -151,9 +142,7 @@ TEST(MixerState, StopEndsClipAndOneShots) {
 
 TEST(MixerState, PlayRestartsFromTheStart) {
     Mixer mixer;
-    Source source = mixer.createSource();
-    source.setClip(constantClip(1.0));
-    source.play();
+    Source source = playing(mixer, constantClip(1.0));
     mixer.advance(0.7);
     source.play();
     EXPECT_EQ(source.time(), 0);
@@ -237,17 +226,13 @@ TEST(MixerState, HandlesMoveAndOutliveTheMixer) {
     EXPECT_FALSE(kept.valid());
     {
         Mixer mixer;
-        Source source = mixer.createSource();
-        source.setClip(constantClip(0.5));
-        source.play();
+        Source source = playing(mixer, constantClip(0.5));
         kept = std::move(source);
         EXPECT_FALSE(source.valid()); // NOLINT(bugprone-use-after-move): moved-from handles are empty
         mixer.advance(0.1);
         EXPECT_NEAR(kept.time(), 0.1, 1e-6);
 
-        Source other = mixer.createSource();
-        other.setClip(constantClip(0.5));
-        other.play();
+        Source other = playing(mixer, constantClip(0.5));
         other = std::move(kept); // the source `other` held is destroyed
         kept = std::move(other);
     }

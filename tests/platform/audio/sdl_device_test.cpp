@@ -2,10 +2,8 @@
 // hardware, and the choice between speakers and silence.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/sdl_device.h"
@@ -15,6 +13,7 @@
 namespace sw::audio {
 namespace {
 
+using test::playing;
 using test::constantClip;
 
 class SdlDeviceTest : public ::testing::Test {
@@ -30,15 +29,9 @@ protected:
     }
 };
 
-// Waits (without asserting on how long it takes) until the device has sent `frames` more frames.
-void waitForFrames(const SdlDevice& device, std::uint64_t frames) {
-    const std::uint64_t target = device.framesSent() + frames;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (device.framesSent() < target) {
-        ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the device stopped asking for audio";
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-}
+// Waits until the device has asked for `frames` more frames; a device that stops asking leaves it to
+// the test runner's time limit.
+void waitForFrames(const SdlDevice& device, std::uint64_t frames) { device.waitUntilSent(device.framesSent() + frames); }
 
 TEST_F(SdlDeviceTest, MixesWhatPlaysWithoutMovingTheGameClock) {
     Mixer mixer;
@@ -47,9 +40,7 @@ TEST_F(SdlDeviceTest, MixesWhatPlaysWithoutMovingTheGameClock) {
     EXPECT_TRUE(device->audible());
     EXPECT_NE(device->description().find("dummy"), std::string::npos) << device->description();
 
-    Source source = mixer.createSource();
-    source.setClip(constantClip(0.05, 0.4f));
-    source.play();
+    Source source = playing(mixer, constantClip(0.05, 0.4f));
     waitForFrames(*device, 8192); // several times the clip's length
     EXPECT_NEAR(device->peakSent(), 0.4f, 1e-6);
     EXPECT_TRUE(source.isPlaying());
@@ -78,7 +69,7 @@ TEST_F(SdlDeviceTest, StateMatchesTheSilentDeviceFrameByFrame) {
             for (Mixer* m : {&withSpeakers, &headless}) m->setPaused(false);
         withSpeakers.advance(test::kFrameSeconds);
         headless.advance(test::kFrameSeconds);
-        std::this_thread::sleep_for(std::chrono::milliseconds(4)); // let callbacks interleave
+        waitForFrames(*device, 1); // a callback between every two frames of the game
         ASSERT_EQ(a.isPlaying(), b.isPlaying()) << "frame " << frame;
         ASSERT_EQ(a.time(), b.time()) << "frame " << frame;
     }
@@ -100,7 +91,7 @@ TEST_F(SdlDeviceTest, SourcesComeAndGoWhileTheDeviceMixes) {
         alive.push_back(std::move(source));
         if (alive.size() > 6) alive.erase(alive.begin()); // destroyed mid-mix, sometimes
         mixer.advance(0.001);
-        if (i % 50 == 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        if (i % 50 == 0) waitForFrames(*device, 1); // the device mixes while sources change
     }
     device.reset();
     EXPECT_TRUE(alive.back().isPlaying());

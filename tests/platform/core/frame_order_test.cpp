@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/object.h"
+#include "platform/core/time.h"
 #include "support/engine_fixture.h"
 
 namespace sw::test {
@@ -98,6 +99,27 @@ TEST_F(FrameOrder, PhysicsStepsFollowScaledTimeAndAreCapped) {
     engine.removeSubsystem(counter);
 }
 
+TEST(PhysicsSteps, TimeNotSimulatedCarriesOverExceptPastTheCap) {
+    // Steps per frame for a run of frame lengths: what a frame can't fill a step with is carried to
+    // the next; a frame that needs more than 8 steps runs 8 and the rest of its time is dropped.
+    struct Case { const char* what; std::vector<double> frames; std::vector<int> steps; };
+    const Case cases[] = {
+        {"short frames add up", {0.015, 0.015, 0.015, 0.015}, {0, 1, 1, 1}},
+        {"a step and a half carries the half", {0.03, 0.01, 0.01}, {1, 1, 0}},
+        {"eight steps fit", {0.16, 0.01, 0.01}, {8, 0, 1}},
+        {"past the cap the rest is gone", {1.0, 0.015, 0.015, 0.015}, {8, 0, 1, 1}},
+        {"eight and a half steps carry the half", {0.17, 0.015, 0.015}, {8, 1, 1}},
+        {"nine and a half drop a step and a half", {0.19, 0.015, 0.015}, {8, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Time time;
+        std::vector<int> steps;
+        for (double f : c.frames) steps.push_back(time.beginFrame(f));
+        EXPECT_EQ(steps, c.steps);
+    }
+}
+
 class TimeProbe : public Behaviour {
     SW_TYPE(TimeProbe, Behaviour)
 public:
@@ -125,6 +147,63 @@ TEST_F(FrameOrder, ElapsedTimeInsideStepsAndUnderPause) {
     EXPECT_EQ(probe.stepDt.size(), steps);
     EXPECT_EQ(engine.time().now(), scaledBefore);
     EXPECT_NEAR(engine.time().unscaledNow(), 13.0 / 60, 1e-9);
+}
+
+// Makes one object with a recorder from its first physics step.
+class StepSpawner : public Behaviour {
+    SW_TYPE(StepSpawner, Behaviour)
+public:
+    bool spawned = false;
+    void onPhysicsStep() override {
+        if (spawned) return;
+        spawned = true;
+        events.push_back("spawn");
+        engine().world().create("Made").addComponent<Recorder>().label = "made";
+    }
+};
+SW_REGISTER(StepSpawner) {}
+
+std::vector<std::string> only(const std::string& suffix) {
+    std::vector<std::string> out;
+    for (const std::string& e : events)
+        if (e.size() >= suffix.size() && e.compare(e.size() - suffix.size(), suffix.size(), suffix) == 0) out.push_back(e);
+    return out;
+}
+
+TEST_F(FrameOrder, BehavioursMadeInAPhysicsStepStartBeforeThatFramesHooks) {
+    world().create("Spawner").addComponent<StepSpawner>();
+    runFrames(1);   // 1/60 s: no step yet
+    events.clear();
+    runFrames(1);   // one step, in which the recorder is made
+    const std::vector<std::string> want{"spawn", "made.first", "made.seq-start", "made.frame", "made.delayed",
+                                        "made.after"};
+    std::vector<std::string> got;
+    for (const std::string& e : events)
+        if (e == "spawn" || e.rfind("made.", 0) == 0) got.push_back(e);
+    EXPECT_EQ(got, want);
+}
+
+TEST_F(FrameOrder, FirstFrameHooksRunInSceneOrderNotInTheOrderOfEnabling) {
+    // Enabled last to first; scene order is the other way round.
+    Object& first = world().create("First");
+    Object& second = world().create("Second");
+    Object& inner = first.addChild("Inner");
+    second.addComponent<Recorder>().label = "third";
+    inner.addComponent<Recorder>().label = "second";
+    first.addComponent<Recorder>().label = "first";
+    events.clear();
+    runFrames(1);
+    EXPECT_EQ(only(".first"), (std::vector<std::string>{"first.first", "second.first", "third.first"}));
+
+    // So are behaviours enabled later, also when they came alive at different times.
+    Object& late = world().create("Late");
+    late.addComponent<Recorder>().label = "later";
+    Object& early = world().create("Early");
+    early.setSiblingIndex(0);
+    early.addComponent<Recorder>().label = "earlier";
+    events.clear();
+    runFrames(1);
+    EXPECT_EQ(only(".first"), (std::vector<std::string>{"earlier.first", "later.first"}));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // destruction and scene loads.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
 
@@ -62,6 +64,93 @@ TEST_F(Lifecycle, LevelRootActivatedLaterRunsItsHooksThen) {
     level->setActive(true);
     runFrames(1);
     EXPECT_EQ(trail, (std::vector<std::string>{"starter.disable", "starter.enable"}));
+}
+
+// Hides its own object, or the one `levelsUp` above it, from its creation hook, as panels that
+// start hidden do; then, when asked, adds a watcher to the object it hid.
+class Hider : public Behaviour {
+    SW_TYPE(Hider, Behaviour)
+public:
+    int levelsUp = 0;
+    bool addWatcher = false;
+    void onCreate() override {
+        Object* o = &object();
+        for (int i = 0; i < levelsUp; ++i) o = o->parent();
+        o->setActive(false);
+        if (addWatcher) o->addComponent<Watcher>();
+    }
+};
+SW_REGISTER(Hider) {}
+
+TEST_F(Lifecycle, CreationWaitsForTheFirstTimeTheObjectIsActive) {
+    // Each case leaves a watcher "w" somewhere under /Box while /Box is hidden.
+    struct Case {
+        const char* what;
+        std::function<void(Engine&)> setUp;
+    };
+    auto load = [](std::function<void(Scene&)> build) {
+        return [build](Engine& e) {
+            e.scenes().add("Case", [build](std::string&) {
+                auto s = std::make_unique<Scene>("Case");
+                build(*s);
+                return s;
+            });
+            ASSERT_TRUE(e.loadSceneNow("Case"));
+        };
+    };
+    const Case cases[] = {
+        {"loaded on a hidden object", load([](Scene& s) {
+             Object& box = s.createRoot("Box");
+             box.setActive(false);
+             box.addComponent<Watcher>();
+         })},
+        {"loaded under a hidden parent", load([](Scene& s) {
+             Object& box = s.createRoot("Box");
+             box.setActive(false);
+             box.addChild("Inner").addChild("Deeper").addComponent<Watcher>();
+         })},
+        {"added to a hidden object", [](Engine& e) {
+             Object& box = e.world().create("Box");
+             box.setActive(false);
+             box.addComponent<Watcher>();
+         }},
+        {"added under a hidden parent", [](Engine& e) {
+             Object& box = e.world().create("Box");
+             Object& inner = box.addChild("Inner");
+             box.setActive(false);
+             inner.addComponent<Watcher>();
+         }},
+        {"loaded after a behaviour that hides its object", load([](Scene& s) {
+             Object& box = s.createRoot("Box");
+             box.addComponent<Hider>();
+             box.addComponent<Watcher>();
+         })},
+        {"loaded on a sibling of a child that hides the parent", load([](Scene& s) {
+             Object& box = s.createRoot("Box");
+             box.addChild("First").addComponent<Hider>().levelsUp = 1;
+             box.addChild("Second").addComponent<Watcher>();
+         })},
+        {"added by the hook that hid the object", load([](Scene& s) {
+             s.createRoot("Box").addComponent<Hider>().addWatcher = true;
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trail.clear();
+        c.setUp(engine);
+        runFrames(1);
+        EXPECT_EQ(trail, std::vector<std::string>{}) << "no hooks while hidden";
+        Object* box = world().findPath("/Box");
+        ASSERT_NE(box, nullptr);
+        box->setActive(true);
+        EXPECT_EQ(trail, (std::vector<std::string>{"w.create", "w.enable"}));
+        runFrames(1);
+        box->setActive(false);
+        box->setActive(true);
+        EXPECT_EQ(trail, (std::vector<std::string>{"w.create", "w.enable", "w.first", "w.disable", "w.enable"}));
+        world().destroy(*box);
+        runFrames(1);
+    }
 }
 
 TEST_F(Lifecycle, ParentDeactivationStopsChildrenAndDisabledBehavioursGetNoFrames) {
@@ -134,6 +223,31 @@ TEST_F(Lifecycle, SceneLoadAtEndOfFrameKeepsSurvivors) {
     EXPECT_EQ(world().findPath("/Kit"), &kit);
     EXPECT_EQ(world().find("Menu"), nullptr);
     EXPECT_EQ(kitWatcher.frames, 2);
+}
+
+TEST_F(Lifecycle, AChildMarkedToSurviveTakesOnlyItsOwnChildren) {
+    engine.scenes().add("Next", [](std::string&) { return std::make_unique<Scene>("Next"); });
+    Object& level = world().create("Level");
+    level.transform().setPosition({10, 0, 0});
+    Object& music = level.addChild("Music");
+    music.transform().setLocalPosition({0, 2, 0});
+    music.addChild("Speaker").addComponent<Watcher>().label = "speaker";
+    level.addChild("Stage").addComponent<Watcher>().label = "stage";
+    world().keepAcrossLoads(music);
+    world().keepAcrossLoads(*music.findChild("Speaker"));   // inside a kept tree already: no change
+    EXPECT_EQ(music.parent(), nullptr);
+    EXPECT_EQ(music.transform().position(), glm::vec3(10, 2, 0)) << "where it was in the world";
+    runFrames(1);
+
+    trail.clear();
+    engine.requestScene("Next");
+    runFrames(1);
+    EXPECT_EQ(world().find("Level"), nullptr);
+    EXPECT_EQ(world().find("Stage"), nullptr);
+    EXPECT_EQ(world().findPath("/Music/Speaker"), music.findChild("Speaker"));
+    ASSERT_EQ(world().kept().roots().size(), 1u);
+    EXPECT_EQ(world().kept().roots()[0].get(), &music);
+    EXPECT_EQ(trail, (std::vector<std::string>{"stage.disable", "stage.destroy"}));
 }
 
 // A behaviour that keeps its object across loads from its creation hook, as screen keepers do.

@@ -1,6 +1,7 @@
 // Delayed calls and timed sequences: what stops them and what doesn't, and scaled time.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/core/object.h"
@@ -14,7 +15,17 @@ class Clock : public Behaviour {
 public:
     int rings = 0;
     std::vector<std::string> steps;
-    void ring() { ++rings; }
+    std::vector<std::uint64_t> ringFrames, waitFrames;
+    static inline int ringsHeard = 0;   // outlives the clock
+    void ring() {
+        ++rings;
+        ++ringsHeard;
+        ringFrames.push_back(engine().time().frame());
+    }
+    Task waitFor(float seconds) {
+        co_await wait::seconds(seconds);
+        waitFrames.push_back(engine().time().frame());
+    }
     void ringTwice(int) {}
     Task countdown() {
         steps.push_back("start");
@@ -48,7 +59,10 @@ public:
         steps.push_back("woken");
     }
 };
-SW_REGISTER(Clock) { type.method("ring", &Clock::ring).method("ringTwice", &Clock::ringTwice); }
+SW_REGISTER(Clock) {
+    type.classState([] { Clock::ringsHeard = 0; });
+    type.method("ring", &Clock::ring).method("ringTwice", &Clock::ringTwice);
+}
 
 class Scheduling : public EngineTest {
 protected:
@@ -68,6 +82,70 @@ TEST_F(Scheduling, DelayedCallRunsOnHiddenAndDisabledButDiesWithItsBehaviour) {
     world().destroy(clock.object());
     runFor(0.5);
     EXPECT_EQ(engine.scheduler().delayedCallCount(), 0u);
+}
+
+// An engine of its own for each case of a table, so that every case starts at time 0.
+struct CaseEngine {
+    CaseEngine() {
+        ClassState::resetAll();
+        Log::get().toNowhere();
+    }
+    void runFrames(int n, double seconds) {
+        for (int i = 0; i < n; ++i) engine.runFrame(seconds);
+    }
+    Engine engine;
+    Clock& clock = engine.world().create("Parent").addChild("Clock").addComponent<Clock>();
+};
+
+TEST(DelayedCalls, RunInTheFirstFrameThatReachesTheirTimeAsWaitsDo) {
+    struct Case { float delay; double frameLength; double scale; std::uint64_t frame; };
+    const Case cases[] = {
+        {0.1f, 1.0 / 60, 1, 6},   {0.2f, 1.0 / 60, 1, 12}, {0.3f, 1.0 / 60, 1, 18}, {0.5f, 1.0 / 60, 1, 30},
+        {1.0f, 1.0 / 60, 1, 60},  {2.5f, 1.0 / 60, 1, 150}, {0.1f, 0.02, 1, 5},     {0.3f, 0.02, 1, 15},
+        {0.7f, 1.0 / 30, 1, 21},  {0.1f, 1.0 / 60, 0.5, 12}, {0.01f, 1.0 / 60, 1, 1}, {0.0f, 1.0 / 60, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.delay << " s, frames of " << c.frameLength << " s, time scale " << c.scale);
+        CaseEngine run;
+        run.engine.time().setScale(c.scale);
+        run.clock.invoke("ring", c.delay);
+        run.clock.startSequence(run.clock.waitFor(c.delay));
+        run.runFrames(static_cast<int>(c.frame) + 2, c.frameLength);
+        EXPECT_EQ(run.clock.ringFrames, std::vector<std::uint64_t>{c.frame});
+        EXPECT_EQ(run.clock.waitFrames, std::vector<std::uint64_t>{c.frame});
+    }
+}
+
+// Destroys something of the clock's in its per-frame hook of frame 3, before the delayed calls.
+class Wrecker : public Behaviour {
+    SW_TYPE(Wrecker, Behaviour)
+public:
+    std::function<void(Clock&)> wreck;
+    Clock* clock = nullptr;
+    void onFrame(float) override {
+        if (engine().time().frame() == 3) wreck(*clock);
+    }
+};
+SW_REGISTER(Wrecker) {}
+
+TEST(DelayedCalls, AreDroppedWhenTheirBehaviourIsDestroyedInTheFrameTheyAreDue) {
+    struct Case { const char* what; std::function<void(Clock&)> wreck; int rings; };
+    const Case cases[] = {
+        {"nothing", [](Clock&) {}, 1},
+        {"its object", [](Clock& c) { c.engine().world().destroy(c.object()); }, 0},
+        {"the behaviour alone", [](Clock& c) { c.engine().world().destroy(c); }, 0},
+        {"its parent", [](Clock& c) { c.engine().world().destroy(*c.object().parent()); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CaseEngine run;
+        auto& wrecker = run.engine.world().create("Wrecker").addComponent<Wrecker>();
+        wrecker.wreck = c.wreck;
+        wrecker.clock = &run.clock;
+        run.clock.invoke("ring", 0.05f);   // due in frame 3
+        run.runFrames(3, 1.0 / 60);
+        EXPECT_EQ(Clock::ringsHeard, c.rings);
+    }
 }
 
 TEST_F(Scheduling, UnknownMethodIsAnErrorAtTheCall) {

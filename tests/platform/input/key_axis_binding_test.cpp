@@ -1,6 +1,8 @@
-// Key and controller bindings: exact -1, 0, +1 for digital input, the stick's own value, and
-// only while the machine carrying them is active.
+// Key and controller bindings: exact -1, 0, +1 for digital input, the stick rescaled past its
+// dead zone, and only while the machine carrying them is active.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <SDL_gamecontroller.h>
 #include <SDL_keycode.h>
@@ -41,10 +43,9 @@ TEST_F(KeyBindingTest, DigitalInputGivesExactlyMinusOneZeroOrPlusOne) {
         {false, true, false, false, 0.0f, 1.0f},
         {true, true, false, false, 0.0f, 0.0f},     // both ways cancel out
         {false, false, true, false, 0.0f, -1.0f},
-        {false, false, false, true, 0.7f, 1.0f},    // a held button wins over the stick
-        {false, false, false, false, 0.7f, 0.7f},   // the stick alone gives its value
-        {false, false, false, false, -0.1f, 0.0f},  // inside the dead zone
-        {false, false, false, false, -1.0f, -1.0f},
+        {false, false, false, true, 0.5f, 1.0f},    // a held button wins over the stick
+        {true, false, false, false, 1.0f, -1.0f},
+        {false, false, false, false, -1.0f, -1.0f}, // the stick alone gives its value
     };
     for (const Case& c : cases) {
         devices.apply(DevicesReleased{});
@@ -59,11 +60,38 @@ TEST_F(KeyBindingTest, DigitalInputGivesExactlyMinusOneZeroOrPlusOne) {
     }
 }
 
+TEST_F(KeyBindingTest, AStickRisesFromItsDeadZoneAndReachesFullDeflectionShortOfTheRim) {
+    KeyAxisBinding& b = addBinding(world().create("Crane"), "MCLR");
+    struct Case { float deadZone, fullDeflection, stick, reads; };
+    const Case cases[] = {
+        // The defaults: 0 up to 0.1, then (stick - 0.1) / 0.85, and exactly 1 from 0.95 on.
+        {0.1f, 0.95f, 0.0f, 0.0f},   {0.1f, 0.95f, 0.1f, 0.0f},    {0.1f, 0.95f, -0.05f, 0.0f},
+        {0.1f, 0.95f, 0.15f, 0.0588235f}, {0.1f, 0.95f, -0.15f, -0.0588235f}, {0.1f, 0.95f, 0.525f, 0.5f},
+        {0.1f, 0.95f, 0.95f, 1.0f},  {0.1f, 0.95f, -0.97f, -1.0f}, {0.1f, 0.95f, 1.0f, 1.0f},
+        // A binding of its own: a wide dead zone, full at the rim itself.
+        {0.3f, 1.0f, 0.3f, 0.0f},    {0.3f, 1.0f, 0.65f, 0.5f},    {0.3f, 1.0f, -1.0f, -1.0f},
+        // No dead zone: the stick's own value.
+        {0.0f, 1.0f, 0.15f, 0.15f},  {0.0f, 1.0f, -0.7f, -0.7f},
+        // A dead zone as wide as the whole throw: past it is all the way.
+        {0.5f, 0.5f, 0.4f, 0.0f},    {0.5f, 0.5f, 0.6f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        b.deadZone = c.deadZone;
+        b.fullDeflection = c.fullDeflection;
+        stick(c.stick);
+        EXPECT_NEAR(b.value(devices), c.reads, 1e-6f) << "dead zone " << c.deadZone << ", full at " << c.fullDeflection
+                                                      << ", stick " << c.stick;
+        if (std::abs(c.reads) == 1.0f) {
+            EXPECT_EQ(b.value(devices), c.reads) << "exactly, for full deflection";
+        }
+    }
+}
+
 TEST_F(KeyBindingTest, AnInvertedStickReadsUpAsPositive) {
     KeyAxisBinding& b = addBinding(world().create("Crane"), "MCUD");
     b.invertGamepadAxis = true;
-    stick(-0.5f);
-    EXPECT_EQ(b.value(devices), 0.5f);
+    stick(-1.0f);
+    EXPECT_EQ(b.value(devices), 1.0f);
 }
 
 TEST_F(KeyBindingTest, OnlyTheActiveMachinesBindingsDeliver) {

@@ -193,6 +193,25 @@ const std::vector<Malformed>& malformedCases() {
 )",
          {"scenes/Test.yaml:8:15: /Crane: Crane.hook: path Hook is ambiguous: /Crane has two children named Hook",
           "scenes/Test.yaml:13:15: /Truck: Crane.hook: path /Crane is ambiguous: there are two root objects named Crane"}},
+        {"duplicate sibling names among many, where lookups go by an index", R"(objects:
+  - name: Crane
+    children: [{name: A}, {name: B}, {name: C}, {name: D}, {name: E}, {name: F}, {name: Hook}, {name: Hook}]
+    components:
+      - class: Crane
+        hook: Hook
+  - name: Crane
+  - {name: R1}
+  - {name: R2}
+  - {name: R3}
+  - {name: R4}
+  - {name: R5}
+  - name: Truck
+    components:
+      - class: Crane
+        hook: /Crane
+)",
+         {"scenes/Test.yaml:6:15: /Crane: Crane.hook: path Hook is ambiguous: /Crane has two children named Hook",
+          "scenes/Test.yaml:16:15: /Truck: Crane.hook: path /Crane is ambiguous: there are two root objects named Crane"}},
         {"bad bindings", R"(objects:
   - name: Canvas
     components:

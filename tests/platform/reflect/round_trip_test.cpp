@@ -76,6 +76,52 @@ std::string written(const Scene& scene) {
     return out.str();
 }
 
+// The path of a reference's target, and its class for a component: read from the objects, not
+// through the scene printer, so that a printer that loses something can't hide it on both sides.
+std::string target(FieldKind kind, const void* value) {
+    const RefBase& ref = *static_cast<const RefBase*>(value);
+    void* raw = ref.raw();
+    if (!raw) return "(empty)";
+    if (kind != FieldKind::ComponentRef) return static_cast<Object*>(raw)->path();
+    const auto* c = static_cast<Component*>(raw);
+    return c->object().path() + ":" + c->type().name;
+}
+
+void expectSameValue(const FieldInfo& f, FieldKind kind, const void* a, const void* b) {
+    switch (kind) {
+    case FieldKind::Bool: EXPECT_EQ(*static_cast<const bool*>(a), *static_cast<const bool*>(b)); break;
+    case FieldKind::Int:
+    case FieldKind::Enum: EXPECT_EQ(*static_cast<const int*>(a), *static_cast<const int*>(b)); break;
+    // Numbers exactly: a printer that rounds them would show here.
+    case FieldKind::Float: EXPECT_EQ(*static_cast<const float*>(a), *static_cast<const float*>(b)); break;
+    case FieldKind::Double: EXPECT_EQ(*static_cast<const double*>(a), *static_cast<const double*>(b)); break;
+    case FieldKind::String: EXPECT_EQ(*static_cast<const std::string*>(a), *static_cast<const std::string*>(b)); break;
+    case FieldKind::Vec3: EXPECT_EQ(*static_cast<const glm::vec3*>(a), *static_cast<const glm::vec3*>(b)); break;
+    case FieldKind::Color: EXPECT_EQ(*static_cast<const Color*>(a), *static_cast<const Color*>(b)); break;
+    case FieldKind::ObjectRef:
+    case FieldKind::TransformRef:
+    case FieldKind::ComponentRef: EXPECT_EQ(target(kind, a), target(kind, b)); break;
+    case FieldKind::Binding: {
+        const auto& ba = *static_cast<const MethodBinding*>(a);
+        const auto& bb = *static_cast<const MethodBinding*>(b);
+        EXPECT_EQ(target(FieldKind::ObjectRef, &ba.target), target(FieldKind::ObjectRef, &bb.target));
+        EXPECT_EQ(ba.className, bb.className);
+        EXPECT_EQ(ba.method, bb.method);
+        EXPECT_EQ(ba.argument, bb.argument);
+        break;
+    }
+    // A module's own kind (an asset by name) is known only through its codec.
+    case FieldKind::Custom: EXPECT_EQ(f.codec->print(a), f.codec->print(b)); break;
+    case FieldKind::List: {
+        void* la = const_cast<void*>(a);
+        void* lb = const_cast<void*>(b);
+        ASSERT_EQ(f.listSize(la), f.listSize(lb));
+        for (std::size_t i = 0; i < f.listSize(la); ++i) expectSameValue(f, f.elementKind, f.listElement(la, i), f.listElement(lb, i));
+        break;
+    }
+    }
+}
+
 void expectSameObject(const Object& a, const Object& b) {
     SCOPED_TRACE(a.path());
     EXPECT_EQ(a.name, b.name);
@@ -94,7 +140,10 @@ void expectSameObject(const Object& a, const Object& b) {
         if (auto* ba = dynamic_cast<Behaviour*>(&ca)) {
             EXPECT_EQ(ba->enabled(), dynamic_cast<Behaviour*>(&cb)->enabled());
         }
-        for (const FieldInfo* f : ca.type().allFields()) EXPECT_EQ(printField(*f, ca), printField(*f, cb)) << ca.type().name << "." << f->name;
+        for (const FieldInfo* f : ca.type().allFields()) {
+            SCOPED_TRACE(ca.type().name + "." + f->name);
+            expectSameValue(*f, f->kind, f->in(ca), f->in(cb));
+        }
     }
     ASSERT_EQ(a.childCount(), b.childCount());
     for (std::size_t i = 0; i < a.childCount(); ++i) expectSameObject(a.child(i), b.child(i));

@@ -10,6 +10,7 @@
 #include "platform/reflect/scene_files.h"
 #include "support.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 #include "test_classes.h"
 
 namespace sw::test {
@@ -89,7 +90,8 @@ TEST_F(InFixtures, ASceneWithErrorsIsRefusedWithItsListAndTheWorldStays) {
 }
 
 TEST_F(InFixtures, ASceneFileIsReadAgainOnEachLoad) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sw_scene_reload";
+    const ScratchFolder scratch("sw_scene_reload");
+    const std::filesystem::path folder = scratch.path();
     std::filesystem::create_directories(folder / "scenes");
     std::ofstream(folder / "scenes" / "Site.yaml") << "objects:\n  - name: First\n";
     TemplateLibrary templates;
@@ -99,7 +101,6 @@ TEST_F(InFixtures, ASceneFileIsReadAgainOnEachLoad) {
     std::ofstream(folder / "scenes" / "Site.yaml") << "objects:\n  - name: Second\n";
     ASSERT_TRUE(engine.loadSceneNow("Site"));
     EXPECT_NE(world().findPath("/Second"), nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 // The reference in assets/README.md shows files in ```yaml blocks whose first line names the file
@@ -111,8 +112,8 @@ TEST(FormatReference, TheExampleFilesPassTheCheck) {
     text << in.rdbuf();
     const std::string readme = text.str();
     const std::regex block("```yaml\n# assets/((scenes|templates)/[A-Za-z0-9]+\\.yaml)\n([\\s\\S]*?)```");
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sw_format_reference";
-    std::filesystem::remove_all(folder);
+    const ScratchFolder scratch("sw_format_reference");
+    const std::filesystem::path folder = scratch.path();
     std::filesystem::create_directories(folder / "scenes");
     std::filesystem::create_directories(folder / "templates");
     int files = 0;
@@ -121,7 +122,6 @@ TEST(FormatReference, TheExampleFilesPassTheCheck) {
     EXPECT_GE(files, 3);
     std::ostringstream out;
     EXPECT_EQ(checkSceneFiles(folder, out), 0) << out.str();
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -145,8 +145,10 @@ TEST_F(HeadlessRun, AFolderGivenAsTheScenarioIsRefused) {
     EXPECT_TRUE(parsed.steps.empty());
 }
 
-TEST_F(HeadlessRun, ASceneTheGameAsksForAndCannotHaveEndsTheRunFailed) {
+TEST_F(HeadlessRun, ASceneTheGameAsksForAndCannotHaveFailsTheRun) {
+    // The run goes on in the scene that asked, so a scenario can look at it, and still fails.
     EXPECT_EQ(run("at 5 expect scene Quarry\n", "broken.log", {"--scene", "Quarry"}), 2);
+    EXPECT_EQ(run("at 5 expect scene Yard\n", "broken-step.log", {"--scene", "Quarry"}), 2) << "the cause comes first";
     const std::string log = readAll(tempDir() / "broken.log");
     EXPECT_EQ(log, "Scene \"Broken\" was not loaded: Broken.yaml has 1 error:\nBroken.yaml:1:1: the file is empty\n");
 }

@@ -218,6 +218,29 @@ TEST_F(Tweens, KilledTweensStopWhereTheyAreWithoutTheirCompletion) {
     EXPECT_EQ(tweens.activeCount(), 0u);
 }
 
+TEST_F(Tweens, AnOldHandleNamesNothingOnceItsSlotServesAnotherTween) {
+    struct Case { const char* what; bool kill; };
+    for (const Case& c : {Case{"finished", false}, Case{"killed", true}}) {
+        SCOPED_TRACE(c.what);
+        Object& first = world().create("First");
+        Tween old = tween::moveX(first.transform(), 1.0f, 0.1f);
+        if (c.kill) old.kill();
+        runFor(0.2);   // ended, and swept out, which frees its slot
+        Object& second = world().create("Second");
+        Tween fresh = tween::moveX(second.transform(), 10.0f, 1.0f).ease(Ease::Linear);
+        EXPECT_FALSE(old.active());
+        old.ease(Ease::InExpo);
+        old.kill();
+        runFor(0.5);
+        EXPECT_TRUE(fresh.active());
+        EXPECT_NEAR(second.transform().position().x, 5.0f, kNear) << "the new tween runs as it was set up";
+        fresh.kill();
+        world().destroy(first);
+        world().destroy(second);
+        runFrames(1);
+    }
+}
+
 TEST_F(Tweens, ACompletionCanKillOtherTweensAndCountsTheRunningOnes) {
     Object& other = world().create("Other");
     int calls = 0;

@@ -1,6 +1,8 @@
 // Press, release, click, enter and exit; drags, drops and their order; several pointers at once.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 
 #include "event_recorders.h"
@@ -236,6 +238,25 @@ TEST_F(ButtonTest, ANonInteractableButtonGivesNoClick) {
     up({1100, 90});
     EXPECT_EQ(std::count(logLines().begin(), logLines().end(), "clicked"), 0);
     EXPECT_EQ(ui.events().raycast({1100, 90}), button) << "it still covers what lies below";
+}
+
+TEST_F(ButtonTest, AButtonHiddenWhileHeldComesBackUnpressed) {
+    struct Case { const char* what; std::function<void(bool)> show; };
+    const Case cases[] = {
+        {"its object hidden", [&](bool on) { button->setActive(on); }},
+        {"its parent hidden", [&](bool on) { button->parent()->setActive(on); }},
+        {"the button disabled", [&](bool on) { b->setEnabled(on); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        down({1100, 90});
+        ASSERT_TRUE(b->pressed());
+        c.show(false);
+        c.show(true);
+        EXPECT_FALSE(b->pressed());
+        EXPECT_EQ(b->tint(), b->normalColor);
+        up({1100, 90});
+    }
 }
 
 TEST_F(ButtonTest, ACopyOfAButtonHasItsBindingsButNotTheListeners) {

@@ -2,7 +2,11 @@
 // indicator, scene-bound pointer calls.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/log.h"
+#include "platform/reflect/scene_loader.h"
+#include "platform/reflect/template_library.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_trigger.h"
@@ -23,11 +27,17 @@ protected:
 TEST_F(Widgets, ASliderClampsItsValueOnEveryWrite) {
     Slider& s = createElement(*canvas, "Progress", {0, 0, 500, 20}).addComponent<Slider>();
     s.setRange(0, 50);
-    struct Case { float write, read; } cases[] = {{25, 25}, {-5, 0}, {50, 50}, {60, 50}, {49.5f, 49.5f}};
+    // Each write starts from the value the one before left; what is not a number changes nothing.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case { float write, read; } cases[] = {{25, 25}, {-5, 0}, {inf, 50}, {-inf, 0}, {50, 50},
+                                                  {60, 50}, {49.5f, 49.5f}, {nan, 49.5f}};
     for (const Case& c : cases) {
         s.setValue(c.write);
         EXPECT_EQ(s.value(), c.read) << c.write;
     }
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "Slider on /Canvas/Progress: a value that is not a number is refused; it stays 49.5"}));
     s.setRange(0, 10);
     EXPECT_EQ(s.value(), 10) << "narrowing the range clamps the value";
     s.setRange(20, 30);
@@ -37,9 +47,10 @@ TEST_F(Widgets, ASliderClampsItsValueOnEveryWrite) {
 TEST_F(Widgets, ALoadingBarFilledInSmallStepsStopsExactlyAtItsMaximum) {
     Slider& s = createElement(*canvas, "Progress", {0, 0, 500, 20}).addComponent<Slider>();
     s.setRange(0, 50);
-    // 0.05 at a time in single precision never lands on 50 itself: the clamp makes it 50.
+    // 0.05 at a time in single precision never lands on 50 itself: the clamp makes it 50. The
+    // bound lets a broken clamp fail the test rather than hang it.
     int steps = 0;
-    while (s.value() != 50) {
+    while (s.value() != 50 && steps < 2000) {
         s.setValue(s.value() + 0.05f);
         ++steps;
     }
@@ -60,25 +71,58 @@ TEST_F(Widgets, TheFillSpansTheValuesShareOfTheSlider) {
     EXPECT_EQ(fillRect.screenRect(), (Rect{100, 0, 500, 20}));
 }
 
-TEST_F(Widgets, AValueFromTheSceneIsClampedWhenTheSliderComesAlive) {
-    Object& prototype = world().create("Prototype");
-    prototype.setActive(false);
-    Slider& s = prototype.addComponent<Slider>();
-    s.*Slider::maxField() = 50;
-    s.*Slider::valueField() = 75;   // as a scene file writes it
-    prototype.setActive(true);
-    EXPECT_EQ(s.value(), 50);
-}
-
-TEST_F(Widgets, ASliderWhoseRangeRunsDownwardsSaysSo) {
-    Object& o = world().create("Bar");
-    o.setActive(false);
-    Slider& s = o.addComponent<Slider>();
-    s.*Slider::minField() = 5;
-    s.*Slider::maxField() = 1;
-    o.setActive(true);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"Slider on /Bar: minValue 5 is above maxValue 1; the range is taken as 1 to 5"}));
-    EXPECT_EQ(s.value(), 1);
+TEST_F(Widgets, ValuesFromSceneDataAreClampedAsTheyAreWritten) {
+    // Before anything comes alive: the value in the file, and one a template's override writes.
+    TemplateLibrary templates;
+    templates.addText("Bar", R"(name: Bar
+components:
+  - class: Slider
+    value: 75
+    maxValue: 50
+)",
+                      "templates/Bar.yaml");
+    SceneLoad load = loadSceneText(R"(objects:
+  - name: Plain
+    components:
+      - class: Slider
+        value: 75
+        minValue: 10
+        maxValue: 50
+  - name: Low
+    components:
+      - class: Slider
+        value: -3
+        minValue: 10
+        maxValue: 50
+  - template: Bar
+  - template: Bar
+    name: Overridden
+    overrides:
+      - components:
+          - class: Slider
+            value: -20
+  - name: Downwards
+    components:
+      - class: Slider
+        minValue: 5
+        maxValue: 1
+        value: 9
+)",
+                                   "scenes/Bars.yaml", templates);
+    ASSERT_NE(load.scene, nullptr) << load.report();
+    struct Case { const char* root; float value, min, max; };
+    const Case cases[] = {{"Plain", 50, 10, 50}, {"Low", 10, 10, 50}, {"Bar", 50, 0, 50}, {"Overridden", 0, 0, 50},
+                          {"Downwards", 5, 1, 5}};
+    for (const Case& c : cases) {
+        const Slider* s = nullptr;
+        for (const auto& root : load.scene->roots())
+            if (root->name == c.root) s = root->getComponent<Slider>();
+        ASSERT_NE(s, nullptr) << c.root;
+        EXPECT_EQ(s->value(), c.value) << c.root;
+        EXPECT_EQ(s->minValue(), c.min) << c.root;
+        EXPECT_EQ(s->maxValue(), c.max) << c.root;
+    }
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Slider on /Downwards: minValue 5 is above maxValue 1; the range is taken as 1 to 5"}));
 }
 
 TEST_F(Widgets, AButtonTintsItsGraphicByItsState) {

@@ -16,6 +16,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_factory.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace sw::test {
 namespace {
@@ -59,8 +60,8 @@ TEST_F(Screenshot, CameraLightingAndUiComeThrough) {
     buildYard();
     runFrames(1);
     ScreenshotTaker shooter;
-    const auto folder = std::filesystem::temp_directory_path() / "sw-screenshot-test";
-    std::filesystem::remove_all(folder);
+    const ScratchFolder scratch("sw-screenshot-test");
+    const auto folder = scratch.path();
     shooter.setFolder(folder);
     const auto path = folder / "yard" / "first.png";
     const std::string error = shooter.take(engine, "yard/first.png");
@@ -89,7 +90,6 @@ TEST_F(Screenshot, CameraLightingAndUiComeThrough) {
         }
     EXPECT_GT(dark, 40);
     EXPECT_GT(light, 1000);
-    std::filesystem::remove_all(folder);
 }
 
 // A scenario comes with a bug report: its screenshots can't be aimed at the player's own files.
