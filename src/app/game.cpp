@@ -8,7 +8,7 @@
 #include "platform/anim/animation_assets.h"
 #include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
-#include "platform/render/sprites.h"
+#include "platform/render/sprites/sprites.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
 #include "platform/ui/sprite_ref.h"

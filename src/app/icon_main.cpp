@@ -7,7 +7,7 @@
 
 #include "platform/render/image.h"
 #include "platform/render/screenshot.h"
-#include "platform/render/sprites.h"
+#include "platform/render/sprites/sprites.h"
 
 namespace {
 // Straight-alpha "over": the crane on the tile.

@@ -1,6 +1,8 @@
 // The yard's picker: one machine at a time runs, shows its controls and has the camera.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "machine_fixture.h"
 #include "machines/excavator_cutter_control.h"
 #include "machines/move_script.h"
@@ -72,7 +74,7 @@ TEST_F(Yard, NextAndPreviousGoRoundTheRow) {
                    {&YardPicker::btnNext, 2}, {&YardPicker::btnNext, 0}};
     runFrames(1);
     for (auto& p : presses) {
-        (picker.*p.press)();
+        std::invoke(p.press, picker);
         EXPECT_EQ(picker.picked, p.picked);
     }
 }

@@ -1,6 +1,6 @@
 #include "platform/physics/shape_colliders.h"
 
-#include "platform/render/mesh_shapes.h"
+#include "platform/render/meshes/mesh_shapes.h"
 
 namespace sw {
 
