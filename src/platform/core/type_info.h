@@ -188,6 +188,13 @@ public:
         return *this;
     }
 
+    // A check of the component's values, for scene files: it adds what is wrong to the list.
+    template <class Fn>
+    TypeBuilder& check(Fn fn) {
+        info_.checks.push_back([fn](const Component& c, std::vector<FieldProblem>& out) { fn(static_cast<const T&>(c), out); });
+        return *this;
+    }
+
     // What to run after scene data or a clip wrote the fields (see TypeInfo::fieldsWritten).
     TypeBuilder& whenFieldsWritten(void (T::*fn)()) {
         info_.fieldsWritten = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
@@ -202,13 +209,6 @@ public:
         FieldTraits<M>::fill(f.info);
         f.at = variable;
         info_.classFields.push_back(std::move(f));
-        return *this;
-    }
-
-    // A check of the component's values, for scene files: it adds what is wrong to the list.
-    template <class Fn>
-    TypeBuilder& check(Fn fn) {
-        info_.checks.push_back([fn](const Component& c, std::vector<FieldProblem>& out) { fn(static_cast<const T&>(c), out); });
         return *this;
     }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/collider.h"
 
 #include "platform/core/object.h"
+#include "platform/physics/layer_matrix.h"
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
@@ -16,6 +17,8 @@ SW_REGISTER(Collider) {
         .check([](const Collider& c, std::vector<FieldProblem>& out) {
             checks::notNegative(out, "friction", c.friction);
             checks::notNegative(out, "bounciness", c.bounciness);
+            if (!LayerMatrix::valid(c.object().layer))
+                out.push_back({"layer", "the object's layer " + num(c.object().layer) + " is not from 0 to 31, so it would meet nothing"});
         });
 }
 

@@ -128,7 +128,8 @@ void RigidBody::addTorque(const glm::vec3& torque, ForceMode mode) {
 std::vector<Collider*> RigidBody::colliders() const {
     std::vector<Collider*> out;
     if (slot_)
-        for (detail::ColliderSlot* c : slot_->parts) out.push_back(c->collider);
+        for (detail::ColliderSlot* c : slot_->parts)
+            if (c->alive) out.push_back(c->collider);
     return out;
 }
 

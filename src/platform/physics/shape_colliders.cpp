@@ -1,7 +1,7 @@
 #include "platform/physics/shape_colliders.h"
 
-#include "platform/render/mesh_shapes.h"
 #include "platform/physics/value_checks.h"
+#include "platform/render/meshes/mesh_shapes.h"
 
 namespace sw {
 

@@ -34,8 +34,8 @@ public:
     void onEnable() override;
     void onDisable() override;
 
-    // The running canvases, the one drawn first (and hit last) first.
-    static std::vector<Canvas*> inDrawOrder();
+    // The running canvases, the one drawn first (and hit last) first; valid until the next call.
+    static const std::vector<Canvas*>& inDrawOrder();
 };
 
 // Multiplies the opacity of everything below it, and can let hits pass through it.

@@ -41,6 +41,8 @@ TEST_F(SceneChecks, PhysicsValuesThatCannotBeAreErrorsWithTheirPlace) {
         {"      - class: RigidBody\n      - class: VehicleController\n",
          "/Crate: VehicleController.wheels: a vehicle on wheels needs wheels"},
         {"      - class: PathMover\n", "/Crate: PathMover.waypoints: a path mover needs at least one waypoint"},
+        {"      - class: BoxCollider\n    layer: 40\n",
+         "/Crate: BoxCollider.layer: the object's layer 40 is not from 0 to 31, so it would meet nothing"},
         {"      - class: CharacterController\n        radius: 1\n        height: 1.5\n",
          "/Crate: CharacterController.height: must be at least twice the radius, found 1.5"},
     };
