@@ -240,10 +240,13 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
                 rebuild = s.desc.kind == ColliderKind::StaticMesh;
             }
         }
-        ShapeDesc d = describe(c);
-        if (!s.shape || d != s.desc || rebuild) {
+        const ShapeDesc d = describe(c);
+        const auto* mesh = dynamic_cast<const MeshCollider*>(&c);
+        const bool pointsChanged = mesh && mesh->shape == MeshColliderShape::Points && mesh->points != s.meshPoints;
+        if (!s.shape || d != s.desc || rebuild || pointsChanged) {
             detachFromWorld(s);
-            s.desc = std::move(d);
+            s.desc = d;
+            if (pointsChanged) s.meshPoints = mesh->points;
             buildShape(s);
         }
         if (c.isTrigger != s.trigger) {
