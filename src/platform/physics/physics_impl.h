@@ -79,6 +79,7 @@ struct BodySlot {
     bool free = false;
 
     std::unique_ptr<btCompoundShape> compound;
+    bool single = false;                // the body's shape is its one solid collider's, not the compound
     KinematicMotion motion;
     std::unique_ptr<btRigidBody> rb;
     std::vector<ColliderSlot*> parts;   // every collider of the body, solid and triggers, by id
