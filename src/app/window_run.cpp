@@ -93,7 +93,6 @@ int runWindowed(const Options& options) {
         Engine& engine = game.engine();
         engine.setHeadless(false);
         ScenarioPlayer player(std::move(*steps));
-        player.runBeforeFirstScene(engine);
         engine.addSubsystem(player);
         engine.addSubsystem(drawing);
         PhysicsDebugView physicsView;
@@ -104,7 +103,9 @@ int runWindowed(const Options& options) {
             drawing.draw(engine);
             return render::readFramebuffer(gl.target());
         });
-        if (!player.failed() && !startFirstScene(engine, game.firstScene())) status = 2;
+        std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, game.firstScene());
+        if (!recorder) status = 2;
+        else if (!player.failed() && !startFirstScene(engine, game.firstScene())) status = 2;
 
         auto last = std::chrono::steady_clock::now();
         bool running = status == 0 && !player.failed();
@@ -125,6 +126,7 @@ int runWindowed(const Options& options) {
             const auto now = std::chrono::steady_clock::now();
             const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
             last = now;
+            if (*recorder) (*recorder)->beforeFrame(engine, seconds);
             engine.runFrame(seconds);
             // F3 from the keyboard or a scenario's key step: the physics debug view.
             const bool f3 = InputDevices::get().keyDown(SDLK_F3);
@@ -140,6 +142,10 @@ int runWindowed(const Options& options) {
         game.screenshots().useWindow(nullptr);
         engine.removeSubsystem(drawing);
         engine.removeSubsystem(player);
+        if (recorder && *recorder) {
+            (*recorder)->finish(engine);
+            if (!(*recorder)->ok()) std::cerr << "sitework: " << (*recorder)->error() << "\n";
+        }
         if (player.failed()) {
             std::cerr << options.scenario << ": " << player.failure() << "\n";
             status = 1;
