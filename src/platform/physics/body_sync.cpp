@@ -91,16 +91,30 @@ void PhysicsImpl::rebuildBody(BodySlot& body, const LayerMatrix& layers) {
         body.solids.push_back(part);
         compound->addChildShape(part->local, part->shape.get());
     }
+    // A body of one collider centred on its origin (most loads) has that collider's shape itself:
+    // cheaper to collide, and the library sweeps only such single shapes against tunnelling.
+    const bool single = body.solids.size() == 1 && body.solids[0]->local.getOrigin().isZero() &&
+                        body.solids[0]->local.getBasis() == btMatrix3x3::getIdentity() &&
+                        body.solids[0]->shape->isConvex();
+    btCollisionShape* shape = single ? body.solids[0]->shape.get() : compound.get();
+    body.single = single;
+    float ccd = 0;
     if (body.solids.empty()) {
         body.inertia = btVector3(0.1f, 0.1f, 0.1f);   // a ball of 0.5 m for a body of triggers alone
     } else {
-        compound->calculateLocalInertia(1, body.inertia);
+        shape->calculateLocalInertia(1, body.inertia);
+        // A body that moves more than half its thickness in a step is swept, so that it cannot
+        // pass through a thin wall or the ground between two steps.
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        ccd = std::min({half.x(), half.y(), half.z()});
     }
 
     const Transform& t = body.body->transform();
     if (!body.rb) {
         body.motion.pose = toBt(t.position(), t.rotation());
-        btRigidBody::btRigidBodyConstructionInfo info(1, &body.motion, compound.get(), body.inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(1, &body.motion, shape, body.inertia);
         body.rb = std::make_unique<btRigidBody>(info);
         body.rb->setUserIndex(kBodyObject);
         body.rb->setUserPointer(&body);
@@ -113,8 +127,10 @@ void PhysicsImpl::rebuildBody(BodySlot& body, const LayerMatrix& layers) {
         body.previousPosition = body.writtenPosition;
         body.previousRotation = body.writtenRotation;
     } else {
-        body.rb->setCollisionShape(compound.get());
+        body.rb->setCollisionShape(shape);
     }
+    body.rb->setCcdMotionThreshold(ccd);
+    body.rb->setCcdSweptSphereRadius(ccd * 0.8f);
     body.compound = std::move(compound);
     body.mass = -1;   // settings again, with the new inertia
     body.layer = -1;
@@ -240,10 +256,13 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
                 rebuild = s.desc.kind == ColliderKind::StaticMesh;
             }
         }
-        ShapeDesc d = describe(c);
-        if (!s.shape || d != s.desc || rebuild) {
+        const ShapeDesc d = describe(c);
+        const auto* mesh = dynamic_cast<const MeshCollider*>(&c);
+        const bool pointsChanged = mesh && mesh->shape == MeshColliderShape::Points && mesh->points != s.meshPoints;
+        if (!s.shape || d != s.desc || rebuild || pointsChanged) {
             detachFromWorld(s);
-            s.desc = std::move(d);
+            s.desc = d;
+            if (pointsChanged) s.meshPoints = mesh->points;
             buildShape(s);
         }
         if (c.isTrigger != s.trigger) {
@@ -260,6 +279,7 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
             const btTransform local = localPose(s, *s.body);
             if (!samePose(local, s.local)) {
                 s.local = local;
+                if (s.body->single && s.childIndex >= 0) s.body->dirty = true;   // a compound now
                 if (!s.body->dirty && s.childIndex >= 0) s.body->compound->updateChildTransform(s.childIndex, local, false);
                 if (s.childIndex >= 0) s.body->compound->recalculateLocalAabb();
             }

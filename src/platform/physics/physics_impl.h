@@ -29,7 +29,7 @@ struct ShapeDesc {
     glm::vec3 center{0.0f};      // scaled
     glm::vec3 scale{1.0f};
     MeshColliderShape meshShape = MeshColliderShape::Points;
-    std::vector<glm::vec3> points;
+    bool convex = true;
     bool operator==(const ShapeDesc&) const = default;
 };
 
@@ -40,6 +40,7 @@ struct ColliderSlot {
     bool alive = true;
 
     ShapeDesc desc;
+    std::vector<glm::vec3> meshPoints;   // a mesh collider's points as its shape was built from
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionShape> shape;
     bool trigger = false;
@@ -78,6 +79,7 @@ struct BodySlot {
     bool free = false;
 
     std::unique_ptr<btCompoundShape> compound;
+    bool single = false;                // the body's shape is its one solid collider's, not the compound
     KinematicMotion motion;
     std::unique_ptr<btRigidBody> rb;
     std::vector<ColliderSlot*> parts;   // every collider of the body, solid and triggers, by id
@@ -130,6 +132,15 @@ struct PhysicsImpl {
     std::vector<std::uint64_t> triggerPairs;   // sorted; overlapping after the last step
     std::vector<std::uint64_t> contactPairs;
     std::vector<PendingEvent> pending;
+    // Kept from step to step, so that a steady step allocates nothing.
+    std::vector<std::uint64_t> triggersNow, contactsNow;
+    std::vector<PendingEvent> delivering;
+    struct ContactFound {
+        std::uint64_t key;
+        ColliderSlot *a, *b;
+        int manifold, point;   // where its first touching point is
+    };
+    std::vector<ContactFound> contactsFound;
     std::vector<btVector3> contactPoints;      // of the last step, for the debug view
 
     double simulatedUntil = 0;

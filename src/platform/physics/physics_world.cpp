@@ -136,12 +136,13 @@ void PhysicsWorld::simulatePhysics(Engine& engine, float step) {
     im.world.stepSimulation(step, 0, step);
     im.syncOut();
 
-    std::vector<std::uint64_t> triggersNow, contactsNow;
     im.pending.clear();
-    im.findTriggers(layers_, triggersNow);
-    im.findContacts(layers_, contactsNow);
-    im.triggerPairs = std::move(triggersNow);
-    im.contactPairs = std::move(contactsNow);
+    im.triggersNow.clear();
+    im.contactsNow.clear();
+    im.findTriggers(layers_, im.triggersNow);
+    im.findContacts(layers_, im.contactsNow);
+    std::swap(im.triggerPairs, im.triggersNow);
+    std::swap(im.contactPairs, im.contactsNow);
 
     im.simulatedUntil += step;
     const double now = engine.time().now();

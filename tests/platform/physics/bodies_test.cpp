@@ -223,6 +223,16 @@ TEST_F(Bodies, CratesRestOnMeshGround) {
     }
 }
 
+TEST_F(Bodies, FastSmallBodiesDoNotPassThroughThinWalls) {
+    Object& wall = object("Wall", {0, 0, 5});
+    box(wall, {10, 10, 0.1f});
+    Object& ball = object("Ball");
+    ball.addComponent<SphereCollider>().radius = 0.1f;
+    body(ball).setVelocity({0, 0, 60});   // more than a metre a step
+    steps(20);
+    EXPECT_LT(ball.transform().position().z, 5);
+}
+
 TEST_F(Bodies, KinematicAndStaticCollidersGiveNoCollisions) {
     Object& ground = object("Ground");
     box(ground, {10, 1, 10});
