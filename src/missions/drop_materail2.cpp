@@ -31,7 +31,8 @@ SW_REGISTER(DropMaterail2) {
         .field("fadeOut", &DropMaterail2::fadeOut)
         .field("path", &DropMaterail2::path)
         .field("Controls", &DropMaterail2::Controls)
-        .field("Credits", &DropMaterail2::Credits);
+        .field("Credits", &DropMaterail2::Credits)
+        .field("Mission", &DropMaterail2::Mission);
     type.method("Drop", &DropMaterail2::Drop)
         .method("OnbOX", &DropMaterail2::OnbOX)
         .method("OnbOX1", &DropMaterail2::OnbOX1)
