@@ -54,6 +54,7 @@ void PhysicsImpl::detachFromWorld(ColliderSlot& slot) {
 }
 
 void PhysicsImpl::removeSlot(ColliderSlot& slot) {
+    ++colliderSetVersion;
     detachFromWorld(slot);
     slot.alive = false;
     slot.collider = nullptr;
@@ -79,10 +80,7 @@ void PhysicsImpl::compact() {
 
 void PhysicsImpl::rebuildBody(BodySlot& body, const LayerMatrix& layers) {
     body.dirty = false;
-    body.parts.clear();
     body.solids.clear();
-    for (auto& c : colliders)
-        if (c->alive && c->body == &body) body.parts.push_back(c.get());
 
     if (body.rb && body.rb->isInWorld()) world.removeRigidBody(body.rb.get());
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.parts.size()));
@@ -106,7 +104,8 @@ void PhysicsImpl::rebuildBody(BodySlot& body, const LayerMatrix& layers) {
         body.rb = std::make_unique<btRigidBody>(info);
         body.rb->setUserIndex(kBodyObject);
         body.rb->setUserPointer(&body);
-        body.rb->setFlags(body.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // Gravity is set per body; the machines' parts do not spin fast enough to need gyroscopic terms.
+        body.rb->setFlags((body.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         body.rb->setLinearVelocity(toBt(body.body->pendingVelocity_));
         body.rb->setAngularVelocity(toBt(body.body->pendingAngular_ * (3.14159265358979f / 180.0f)));
         body.writtenPosition = t.position();
@@ -182,10 +181,28 @@ void PhysicsImpl::applySettings(BodySlot& body, const LayerMatrix& layers) {
         body.layer = layer;
         readd = true;
     }
-    if (readd || !lib.isInWorld()) {
+    if (body.free) {
+        if (lib.isInWorld()) world.removeRigidBody(&lib);
+    } else if (readd || !lib.isInWorld()) {
         if (lib.isInWorld()) world.removeRigidBody(&lib);
         world.addRigidBody(&lib, groupOf(layer), maskOf(layers, layer));
         lib.setGravity(rb.useGravity ? world.getGravity() : btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsImpl::stepFree(float step) {
+    // The library's own integration, in the order its world steps a body that meets nothing.
+    for (auto& bp : bodies) {
+        BodySlot& b = *bp;
+        if (!b.alive || !b.free || !b.rb || b.kinematic) continue;
+        btRigidBody& rb = *b.rb;
+        rb.applyGravity();
+        if (rb.getLinearDamping() > 0 || rb.getAngularDamping() > 0) rb.applyDamping(step);
+        rb.integrateVelocities(step);
+        btTransform next;
+        rb.predictIntegratedTransform(step, next);
+        rb.proceedToTransform(next);
+        rb.clearForces();
     }
 }
 
@@ -232,6 +249,7 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
         if (c.isTrigger != s.trigger) {
             detachFromWorld(s);
             s.trigger = c.isTrigger;
+            ++colliderSetVersion;
         }
         const int layer = c.object().layer;
         if (layer != s.layer) {
@@ -268,16 +286,49 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
         }
     }
 
+    // The parts of the bodies to build again, gathered in one pass, in the colliders' order.
+    for (auto& bp : bodies)
+        if (bp->alive && (bp->dirty || !bp->rb)) bp->parts.clear();
+    for (auto& c : colliders)
+        if (c->alive && c->body && (c->body->dirty || !c->body->rb)) c->body->parts.push_back(c.get());
+    for (auto& bp : bodies)
+        if (bp->alive && (bp->dirty || !bp->rb)) rebuildBody(*bp, layers);
+
+    solidsOnLayer.fill(0);
+    auto countSolids = [this](int layer, int n) {
+        if (layer >= 0 && layer < layers::kCount) solidsOnLayer[static_cast<std::size_t>(layer)] += n;
+    };
+    for (auto& c : colliders)
+        if (c->alive && !c->body && !c->trigger) countSolids(c->layer, 1);
+    for (auto& b : bodies)
+        if (b->alive) countSolids(b->body->object().layer, static_cast<int>(b->solids.size()));
+
+    std::uint32_t layersWithSolids = 0;
+    for (int l = 0; l < layers::kCount; ++l)
+        if (solidsOnLayer[static_cast<std::size_t>(l)] > 0) layersWithSolids |= 1u << l;
+
     for (auto& bp : bodies) {
         BodySlot& b = *bp;
         if (!b.alive) continue;
-        if (b.dirty || !b.rb) rebuildBody(b, layers);
-        else applySettings(b, layers);
+        const int layer = b.body->object().layer;
+        std::uint32_t others = layersWithSolids;
+        if (LayerMatrix::valid(layer) && solidsOnLayer[static_cast<std::size_t>(layer)] <= static_cast<int>(b.solids.size()))
+            others &= ~(1u << layer);
+        const bool free = b.solids.empty() || (layers.mask(layer) & others) == 0;
+        if (free != b.free) {
+            b.free = free;
+            b.layer = -1;   // in or out of the library's world again
+        }
+        applySettings(b, layers);
         const Transform& t = b.body->transform();
         const glm::vec3 p = t.position();
         const glm::quat q = t.rotation();
         if (b.kinematic) {
             b.motion.pose = toBt(p, q);
+            if (b.free) {
+                b.rb->setWorldTransform(b.motion.pose);
+                b.rb->setInterpolationWorldTransform(b.motion.pose);
+            }
         } else if (p != b.writtenPosition || q != b.writtenRotation) {
             // Moved by code: the body jumps there and keeps its velocity.
             const btTransform pose = toBt(p, q);
@@ -286,7 +337,7 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
             b.rb->activate(true);
             b.writtenPosition = p;
             b.writtenRotation = q;
-            world.updateSingleAabb(b.rb.get());
+            if (b.rb->isInWorld()) world.updateSingleAabb(b.rb.get());
         }
         b.previousPosition = toGlm(b.rb->getWorldTransform().getOrigin());
         b.previousRotation = toGlm(b.rb->getWorldTransform().getRotation());
@@ -302,9 +353,13 @@ void PhysicsImpl::syncOut() {
         if (!b.kinematic && b.rb->isActive()) {
             Transform& t = b.body->transform();
             t.setPosition(toGlm(pose.getOrigin()));
-            t.setRotation(toGlm(pose.getRotation()));
             b.writtenPosition = t.position();
-            b.writtenRotation = t.rotation();
+            // Most bodies do not turn in most steps; their rotation is left as it was.
+            if (const glm::quat q = toGlm(pose.getRotation()); q != b.libraryRotation) {
+                b.libraryRotation = q;
+                t.setRotation(q);
+                b.writtenRotation = t.rotation();
+            }
         }
         for (ColliderSlot* part : b.parts) part->pose = pose * part->local;
     }

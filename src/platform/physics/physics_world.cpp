@@ -97,6 +97,7 @@ void PhysicsWorld::add(Collider& c) {
     slot->object.setUserPointer(slot.get());
     c.slot_ = slot.get();
     impl_->colliders.push_back(std::move(slot));
+    ++impl_->colliderSetVersion;
     impl_->ownershipDirty = true;
 }
 
@@ -131,6 +132,7 @@ void PhysicsWorld::remove(RigidBody& b) {
 void PhysicsWorld::simulatePhysics(Engine& engine, float step) {
     detail::PhysicsImpl& im = *impl_;
     im.syncIn(layers_, engine.world().structureVersion());
+    im.stepFree(step);
     im.world.stepSimulation(step, 0, step);
     im.syncOut();
 
