@@ -57,7 +57,8 @@ TEST_F(MachineTemplates, TheMissionsFindTheirTagsOnSolidParts) {
         {"excavator_cutter", "Player", 1, true},
         {"bulldozer", "Hand", 0, false},
         {"bulldozer", "Player", 1, true},
-        {"trailer_truck", "Trailer", 2, false},
+        // The truck's stop parks the tagged part's grandparent: the front bumper, on the cab, on the truck.
+        {"trailer_truck", "Trailer", 3, false},
         {"trailer_truck", "Picker", 0, false},
         {"road_roller", "Roller", 0, false},
         {"mixer_truck", "Mixture", 1, true},
