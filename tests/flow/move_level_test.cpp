@@ -39,8 +39,11 @@ TEST_F(Paging, ForwardAndBackwardGoRoundThePanels) {
         {&MoveLevel::PanelLogicForward1, 2}, {&MoveLevel::PanelLogicForward2, 3}, {&MoveLevel::PanelLogicForward3, 1},
         {&MoveLevel::PanelLogicBackward1, 3}, {&MoveLevel::PanelLogicBackward3, 2}, {&MoveLevel::PanelLogicBackward2, 1},
     };
+    // Called through a local reference: GCC's undefined-behaviour checks misread a member pointer
+    // called on a reference member of the fixture as a null access.
+    MoveLevel& turner = pager;
     for (const Step& s : steps) {
-        (pager.*s.press)();
+        (turner.*s.press)();
         EXPECT_EQ(shownPanel(), s.shownAfter);
     }
 }
