@@ -1,6 +1,8 @@
-// Arbitrary bytes as a scene file, with templates it may place. The loader must never crash or
-// leak; a file that loads must load again as the writer writes it; and reading a file in pieces
-// must give the tree of reading it whole.
+// Arbitrary bytes as a scene file, with templates it may place: a few fixed ones, and any that the
+// input itself brings after lines "#%template NAME" (so that the fuzzer varies templates too, and
+// can reach templates that place templates). The loader must never crash, leak or run away; a
+// file that loads must load again as the writer writes it; and reading a file in pieces must give
+// the tree of reading it whole.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -59,15 +61,27 @@ SW_REGISTER(Crane) {
 }
 SW_REGISTER(Button) { type.field("onClick", &Button::onClick).field("onHold", &Button::onHold); }
 
-sw::TemplateLibrary& templates() {
-    static sw::TemplateLibrary& library = [] () -> sw::TemplateLibrary& {
-        auto* t = new sw::TemplateLibrary();
-        t->addText("Crane", "name: Crane\ncomponents:\n  - class: Crane\n    hook: Arm\nchildren:\n  - name: Arm\n    children:\n      - template: Hook\n", "templates/Crane.yaml");
-        t->addText("Hook", "name: Hook\ncomponents:\n  - class: Button\n    onClick: [{target: /Hook, call: Crane.stop}]\n  - class: Crane\n", "templates/Hook.yaml");
-        t->addText("Loop", "name: Loop\nchildren:\n  - template: Loop\n", "templates/Loop.yaml");
-        return *t;
-    }();
-    return library;
+constexpr std::string_view kTemplateMark = "#%template ";
+
+// The fixed templates, then the input's own; returns the scene's text (what comes before the first
+// mark).
+std::string_view addTemplates(std::string_view text, sw::TemplateLibrary& t) {
+    t.addText("Crane", "name: Crane\ncomponents:\n  - class: Crane\n    hook: Arm\nchildren:\n  - name: Arm\n    children:\n      - template: Hook\n", "templates/Crane.yaml");
+    t.addText("Hook", "name: Hook\ncomponents:\n  - class: Button\n    onClick: [{target: /Hook, call: Crane.stop}]\n  - class: Crane\n", "templates/Hook.yaml");
+    t.addText("Loop", "name: Loop\nchildren:\n  - template: Loop\n", "templates/Loop.yaml");
+    std::size_t mark = text.find(kTemplateMark);
+    const std::string_view scene = text.substr(0, mark);
+    while (mark != std::string_view::npos) {
+        const std::size_t nameStart = mark + kTemplateMark.size();
+        const std::size_t nameEnd = std::min(text.find('\n', nameStart), text.size());
+        const std::size_t next = text.find(kTemplateMark, nameEnd);
+        const std::size_t bodyStart = std::min(nameEnd + 1, text.size());
+        const std::size_t bodyEnd = next == std::string_view::npos ? text.size() : next;
+        const std::string name(text.substr(nameStart, nameEnd - nameStart));
+        t.addText(name, std::string(text.substr(bodyStart, bodyEnd - bodyStart)), "templates/" + name + ".yaml");
+        mark = next;
+    }
+    return scene;
 }
 
 bool hasTwins(const std::vector<std::unique_ptr<sw::Object>>& siblings) {
@@ -80,14 +94,16 @@ bool hasTwins(const std::vector<std::unique_ptr<sw::Object>>& siblings) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    sw::TemplateLibrary templates;
+    const std::string text(addTemplates(input, templates));
 
-    const sw::SceneLoad load = sw::loadSceneText(text, "scenes/Fuzz.yaml", templates());
+    const sw::SceneLoad load = sw::loadSceneText(text, "scenes/Fuzz.yaml", templates);
     // Written paths are absolute; objects that share a name with a sibling can't all be named so.
     if (load.scene && !hasTwins(load.scene->roots())) {
         std::ostringstream written;
         sw::writeScene(*load.scene, written);
-        if (!sw::loadSceneText(written.str(), "scenes/Fuzz.yaml", templates()).scene) std::abort();
+        if (!sw::loadSceneText(written.str(), "scenes/Fuzz.yaml", templates).scene) std::abort();
     }
 
     sw::YamlDocument whole;

@@ -7,5 +7,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target sitework
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-build/release/src/app/sitework --headless --scenario tools/screenshots.scn --data-dir "$data" --log "$data/run.log"
+build/release/src/app/sitework --headless --scenario tools/screenshots.scn --data-dir "$data" --log "$data/run.log" \
+    --screenshot-dir docs/screenshots
 ls -1 docs/screenshots

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "adkit/adkit_setup.h"
 #include "flow/flow_setup.h"
 #include "flow/game_audio.h"
 #include "platform/anim/animation_assets.h"
@@ -38,6 +39,7 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     registerCoreSteps(StepRegistry::get());
     registerUiSteps(StepRegistry::get());
     registerScreenshotStep(StepRegistry::get(), shooter_);
+    shooter_.setFolder(screenshotDirectory(options_));
     setKnownSpriteNames(render::sprites::names());
     setKnownSoundNames(clips_.names());
     AnimationAssets::get().setRoot(assetsDirectory());
@@ -50,11 +52,13 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     GameAudio::use(&mixer_, &clips_);
     registerSceneFiles(engine_.scenes(), templates_, assetsDirectory());
     registerFlow(engine_, options_);
+    registerAdKit(engine_, options_, templates_);
 }
 
 Game::~Game() {
     // The scene goes first: its destroy hooks may still play or stop sounds.
     engine_.world().clear();
+    unregisterAdKit(engine_);
     GameAudio::use(nullptr, nullptr);
     engine_.removeSubsystem(sound_);
     engine_.removeSubsystem(particles_);

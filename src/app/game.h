@@ -11,6 +11,8 @@
 #include "platform/anim/animation_system.h"
 #include "platform/core/engine.h"
 #include "platform/particles/particle_simulation.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/view/pointer_hits.h"
 #include "platform/reflect/template_library.h"
 #include "platform/render/scene/screenshot_step.h"
 #include "platform/runner/options.h"
@@ -33,11 +35,14 @@ public:
     // The scene the game opens with: the splash scene, --scene, or the gameplay scene for --level.
     std::string firstScene() const;
     ScreenshotTaker& screenshots() { return shooter_; }
+    PhysicsWorld& physics() { return physics_; }
 
 private:
     Options options_;
     Engine engine_;
     UiSystem ui_{engine_};
+    PhysicsWorld physics_{engine_};
+    PointerHits pointerHits_{ui_};
     TweenSystem tweens_;
     AnimationSystem animation_;
     ParticleSimulation particles_;

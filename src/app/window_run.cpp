@@ -9,15 +9,17 @@
 
 #include "app/game.h"
 #include "platform/core/log.h"
+#include "platform/input/screen.h"
 #include "platform/input/sdl_input_feeder.h"
+#include "platform/physics/view/debug_view.h"
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/offscreen_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"
 #include "platform/runner/headless_run.h"
 #include "platform/runner/scenario_player.h"
-#include "platform/services/data_dir.h"
 
 namespace sw {
 
@@ -32,7 +34,7 @@ bool displayAvailable() {
 }
 
 std::filesystem::path screenshotPath(const Options& options) {
-    const std::filesystem::path dir = (options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir)) / "screenshots";
+    const std::filesystem::path dir = screenshotDirectory(options);
     std::filesystem::create_directories(dir);
     for (int n = 1;; ++n) {
         std::filesystem::path p = dir / ("sitework-" + std::to_string(n) + ".png");
@@ -90,19 +92,21 @@ int runWindowed(const Options& options) {
         Engine& engine = game.engine();
         engine.setHeadless(false);
         ScenarioPlayer player(std::move(*steps));
+        player.runBeforeFirstScene(engine);
         engine.addSubsystem(player);
         engine.addSubsystem(drawing);
+        PhysicsDebugView physicsView;
+        drawing.addOverlaySource([&](render::UiDrawList& overlay) {
+            if (const Camera* camera = Camera::drawing()) physicsView.draw(game.physics(), *camera, Screen::get().size(), overlay);
+        });
         game.screenshots().useWindow([&] {
             drawing.draw(engine);
             return render::readFramebuffer(gl.target());
         });
-        if (!engine.loadSceneNow(game.firstScene())) {
-            std::cerr << "sitework: cannot start in the scene \"" << game.firstScene() << "\"\n";
-            status = 2;
-        }
+        if (!player.failed() && !startFirstScene(engine, game.firstScene())) status = 2;
 
         auto last = std::chrono::steady_clock::now();
-        bool running = status == 0;
+        bool running = status == 0 && !player.failed();
         for (long frame = 0; running && !engine.quitRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
             if (!options.scenario.empty() && player.finished()) break;
@@ -113,6 +117,7 @@ int runWindowed(const Options& options) {
                 if (event.type == SDL_KEYDOWN && !event.key.repeat) {
                     if (event.key.keysym.sym == SDLK_F11) toggleFullscreen(window);
                     if (event.key.keysym.sym == SDLK_F12) screenshot = true;
+                    if (event.key.keysym.sym == SDLK_F3) physicsView.toggle();
                 }
                 feeder.feed(event);
             }
@@ -123,7 +128,7 @@ int runWindowed(const Options& options) {
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));
-                log("Screenshot saved to " + path.string());
+                note("Screenshot saved to " + path.string());
             }
             gl.swapBuffers();
         }

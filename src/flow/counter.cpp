@@ -3,7 +3,7 @@
 namespace sw {
 
 SW_REGISTER(Counter) {
-    type.classState([] { Counter::Count = 0; });
+    type.classField("Count", &Counter::Count).classState([] { Counter::Count = 0; });
 }
 
 } // namespace sw

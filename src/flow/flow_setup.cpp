@@ -10,7 +10,6 @@
 #include "platform/runner/options.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
-#include "platform/services/data_dir.h"
 #include "platform/services/prefs_store.h"
 
 namespace sw {
@@ -35,6 +34,17 @@ std::optional<std::string> checkInteger(const ScenarioStep& step) {
     return std::nullopt;
 }
 
+// A save to begin from: written and flushed as the game would, then read back by the progress
+// store, before any screen reads it.
+StepOutcome storePref(Engine&, const ScenarioStep& step) {
+    std::int32_t value = 0;
+    std::from_chars(step.args[1].data(), step.args[1].data() + step.args[1].size(), value);
+    if (!programStore->setInt(step.args[0], value)) return StepOutcome::fail("the preference \"" + step.args[0] + "\" was refused");
+    if (!programStore->flush()) return StepOutcome::fail("the preferences could not be saved");
+    Preferences::Instance().Load();
+    return StepOutcome::ok();
+}
+
 StepOutcome expectPref(Engine&, const ScenarioStep& step) {
     const std::string& key = step.args[0];
     if (!programStore->hasKey(key)) return StepOutcome::fail("no preference \"" + key + "\" is stored");
@@ -45,12 +55,12 @@ StepOutcome expectPref(Engine&, const ScenarioStep& step) {
 } // namespace
 
 void registerFlow(Engine& engine, const Options& options) {
-    const std::filesystem::path dir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
-    programStore = std::make_unique<PrefsStore>(dir);
+    programStore = std::make_unique<PrefsStore>(dataDirectory(options));
     Preferences::useStore(*programStore);
     if (options.level) Preferences::Instance().setLevel(*options.level);
     engine.addSubsystem(indicatorUntilNextScene);
     StepRegistry::get().add("expect pref", {2, 2, "expect pref KEY N", checkInteger, expectPref});
+    StepRegistry::get().add("pref", {2, 2, "pref KEY N", checkInteger, storePref, true});
 }
 
 } // namespace sw

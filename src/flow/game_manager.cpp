@@ -23,7 +23,7 @@ SW_REGISTER(GameManager) {
         .optionalField("levelManager", &GameManager::levelManager)
         .field("isCompleted", &GameManager::isCompleted)
         .field("isOver", &GameManager::isOver)
-        .field("timer", &GameManager::timer)
+        .optionalField("timer", &GameManager::timer)
         .field("time", &GameManager::time)
         .field("Bricks", &GameManager::Bricks)
         .field("DigArea", &GameManager::DigArea)
@@ -38,6 +38,7 @@ SW_REGISTER(GameManager) {
         .method("btn_MainMenu", &GameManager::btn_MainMenu)
         .method("btn_More_Fun", &GameManager::btn_More_Fun)
         .method("btn_rate_Now", &GameManager::btn_rate_Now);
+    type.classField("instance", &GameManager::instance).classField("isTimerActive", &GameManager::isTimerActive);
     type.classState([] {
         GameManager::instance = nullptr;
         GameManager::isTimerActive = false;
@@ -141,7 +142,10 @@ void GameManager::Timer() {
     invoke("Timer", 1);
 }
 
-void GameManager::setTimerText(int seconds) { timer->text = num(seconds); }
+// A level without a countdown on screen still counts down when the scene data calls Timer.
+void GameManager::setTimerText(int seconds) {
+    if (timer) timer->text = num(seconds);
+}
 
 void GameManager::btn_Next() {
     if (Preferences::Instance().Level() < numberOfLevels())

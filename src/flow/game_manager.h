@@ -47,7 +47,7 @@ public:
     bool isCompleted = false;
     bool isOver = false;
     // The countdown display and the seconds left on it.
-    Ref<Text> timer;
+    Ref<Text> timer;   // may be empty: a level without a countdown shows none
     int time = 0;
     // The on-screen overlays of the mini-game levels 6, 2 and 7.
     Ref<Object> Bricks;

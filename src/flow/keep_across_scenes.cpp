@@ -7,7 +7,7 @@
 namespace sw {
 
 SW_REGISTER(KeepAcrossScenes) {
-    type.classState([] { KeepAcrossScenes::created = false; });
+    type.classField("created", &KeepAcrossScenes::created).classState([] { KeepAcrossScenes::created = false; });
 }
 
 void KeepAcrossScenes::onCreate() {

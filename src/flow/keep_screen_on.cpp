@@ -7,7 +7,7 @@
 namespace sw {
 
 SW_REGISTER(KeepScreenOn) {
-    type.classState([] { KeepScreenOn::created = false; });
+    type.classField("created", &KeepScreenOn::created).classState([] { KeepScreenOn::created = false; });
 }
 
 void KeepScreenOn::onCreate() {

@@ -1,7 +1,5 @@
 #include "flow/level_manager.h"
 
-#include <cassert>
-
 #include "flow/preferences.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -33,8 +31,9 @@ void LevelManager::onFirstFrame() {
         Preferences::Instance().setLevel(1);
     }
     const auto index = static_cast<std::size_t>(curLevel - 1);
-    if (Player && respawnPlayer) {
-        assert(index < playerSpawns.size() && "the level has no spawn point");
+    if (Player && respawnPlayer && index >= playerSpawns.size()) {
+        log("Level " + num(curLevel) + " has no spawn point; the machine stays where it is");
+    } else if (Player && respawnPlayer) {
         const Transform& spawn = playerSpawns[index]->transform();
         Player->transform().setPosition(spawn.position());
         Player->transform().setRotation(spawn.rotation());

@@ -3,12 +3,15 @@
 #include "adkit/quenzo_sdk.h"
 #include "flow/level_selection.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/services/app_service.h"
 #include "platform/ui/slider.h"
 
 namespace sw {
 
 SW_REGISTER(LoadingScene) {
-    type.field("loading", &LoadingScene::loading);
+    type.field("loading", &LoadingScene::loading).optionalField("loadFailed", &LoadingScene::loadFailed);
+    type.method("btn_MainMenu", &LoadingScene::btn_MainMenu);
 }
 
 SW_REGISTER(LOADING) {
@@ -29,11 +32,25 @@ void LoadingScene::onPhysicsStep() {
     loading->setValue(loading->value() + kGameStep);
     // In single precision the sum steps over 50 (49.9995, then 50.0495): only the slider's clamp
     // at its maximum lands on 50 exactly.
-    if (loading->value() == kFull) {
+    if (loading->value() == kFull && !requested_) {
+        requested_ = true;
         engine().time().setScale(1);
         LevelSelection::startDialog();
         engine().requestScene("GamePlay");
     }
+}
+
+void LoadingScene::onFrame(float) {
+    if (!requested_ || engine().failedScene() != "GamePlay" || (loadFailed && loadFailed->activeSelf())) return;
+    // The load was tried once and reported in the log; the player gets a screen that says so.
+    AppService::get().hideActivityIndicator();
+    if (QuenzoSdk* kit = QuenzoSdk::Instance()) kit->HideNative();
+    if (loadFailed) loadFailed->setActive(true);
+}
+
+void LoadingScene::btn_MainMenu() {
+    LevelSelection::startDialog();
+    engine().requestScene("MainMenu");
 }
 
 void LoadingScene::onDisable() {
@@ -42,7 +59,8 @@ void LoadingScene::onDisable() {
 
 void LOADING::onPhysicsStep() {
     loading->setValue(loading->value() + kMenuStep);
-    if (loading->value() == kFull) {
+    if (loading->value() == kFull && !requested_) {
+        requested_ = true;
         LevelSelection::startDialog();
         engine().requestScene("MainMenu");
     }

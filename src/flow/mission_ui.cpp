@@ -1,8 +1,7 @@
 #include "flow/mission_ui.h"
 
-#include <cassert>
-
 #include "flow/preferences.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/graphic.h"
 
@@ -12,6 +11,7 @@ SW_REGISTER(MissionUI) {
     type.field("txtMission", &MissionUI::txtMission)
         .field("panelMission", &MissionUI::panelMission)
         .field("missions", &MissionUI::missions)
+        .minItems(Preferences::kLevels)
         .field("Bricks", &MissionUI::Bricks)
         .field("DigArea", &MissionUI::DigArea)
         .field("pipes", &MissionUI::pipes);
@@ -29,7 +29,12 @@ void showOnLevel(const Ref<Object>& overlay, int level, bool show) {
 void MissionUI::onFirstFrame() {
     panelMission->setActive(true);
     const int level = Preferences::Instance().Level();
-    assert(level >= 1 && static_cast<std::size_t>(level) <= missions.size() && "every level needs its briefing");
+    // Scene files are checked for a briefing per level; a level set from elsewhere gets none.
+    if (level < 1 || static_cast<std::size_t>(level) > missions.size()) {
+        log("There is no briefing for level " + num(level));
+        txtMission->text.clear();
+        return;
+    }
     txtMission->text = missions[static_cast<std::size_t>(level - 1)];
 }
 

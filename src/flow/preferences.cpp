@@ -1,8 +1,11 @@
 #include "flow/preferences.h"
 
 #include <cassert>
+#include <climits>
 #include <memory>
+#include <string>
 
+#include "platform/core/log.h"
 #include "platform/core/type_info.h"
 #include "platform/services/prefs_store.h"
 
@@ -23,6 +26,14 @@ struct Key {
     const char* name;
     std::int32_t fallback;
 };
+// The values of a stored integer that the game can mean.
+struct Range {
+    std::int32_t low, high;
+};
+constexpr Range kLevelRange{1, Preferences::kLevels};
+// Each main-menu start adds one, which must still fit.
+constexpr Range kRateUsRange{1, INT32_MAX - 1};
+
 constexpr Key kLevel{"level", 1}, kLevelUnlock{"levelUnlock", 1}, kScore{"score", 0}, kRateUs{"rateUs", 1},
     kControl{"control", 1}, kSwordSelected{"swordSelected", 1}, kSword1Unlock{"sword1Unlock", 0},
     kSword2Unlock{"sword2Unlock", 0};
@@ -42,15 +53,30 @@ void Preferences::useStore(PrefsStore& store) {
     _instance.reset();
 }
 
+namespace {
+// True when the stored value had to be replaced.
+bool checkRange(const Key& key, std::int32_t& value, Range range) {
+    if (value >= range.low && value <= range.high) return false;
+    log("The stored " + std::string(key.name) + " " + num(value) + " is outside " + num(range.low) + " to " +
+        num(range.high) + "; " + num(key.fallback) + " is used instead");
+    value = key.fallback;
+    return true;
+}
+} // namespace
+
 void Preferences::Load() {
     _level = store_.getInt(kLevel.name, kLevel.fallback);
     _levelUnlock = store_.getInt(kLevelUnlock.name, kLevelUnlock.fallback);
     _score = store_.getInt(kScore.name, kScore.fallback);
     _rateUs = store_.getInt(kRateUs.name, kRateUs.fallback);
+    // Score, control and the swords are stored and restored only: no range to keep.
+    const bool replaced = checkRange(kLevel, _level, kLevelRange) | checkRange(kLevelUnlock, _levelUnlock, kLevelRange) |
+                          checkRange(kRateUs, _rateUs, kRateUsRange);
     _control = store_.getInt(kControl.name, kControl.fallback);
     _swordSelected = store_.getInt(kSwordSelected.name, kSwordSelected.fallback);
     _sword1Unlock = store_.getInt(kSword1Unlock.name, kSword1Unlock.fallback);
     _sword2Unlock = store_.getInt(kSword2Unlock.name, kSword2Unlock.fallback);
+    if (replaced) Save();
 }
 
 void Preferences::Save() {

@@ -10,6 +10,9 @@ class PrefsStore;
 
 class Preferences {
 public:
+    // The game's levels are numbered 1 to this (the gameplay scene holds as many).
+    static constexpr std::int32_t kLevels = 10;
+
     // The single instance, made from the defaults and the store's values on first use.
     static Preferences& Instance();
 
@@ -18,6 +21,8 @@ public:
     // start-up; tests point it at a store of their own.
     static void useStore(PrefsStore& store);
 
+    // Saves are outside input: a stored value the game reads that it cannot mean (level 0, a
+    // rateUs that the next start would overflow) is logged, replaced by its default and saved.
     void Load();
     void Save();
     // Deletes every key of the store (not only ours), then reads the defaults back.

@@ -4,12 +4,12 @@
 #include "adkit/quenzo_sdk.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
-#include "support/engine_fixture.h"
+#include "kit_fixture.h"
 
 namespace sw::test {
 namespace {
 
-class Kit : public EngineTest {
+class Kit : public KitTest {
 protected:
     // A scene with a kit object, made the way a scene file makes one: fields first, then alive.
     void addSceneWithKit(const std::string& scene, AndroidStore store, const std::string& moreFun = "") {
@@ -21,6 +21,7 @@ protected:
             auto& kit = kitObject.addComponent<QuenzoSdk>();
             kit.androidStore = store;
             kit.gpMoreFunURL = moreFun;
+            kit.QuenzoCrossPromo.name = "cross_promo";
             return s;
         });
     }
@@ -80,7 +81,7 @@ TEST_F(Kit, ACallerAheadOfTheKitInSceneOrderGetsAStartedKit) {
     engine.scenes().add("GamePlay", [](std::string&) {
         auto s = std::make_unique<Scene>("GamePlay");
         s->createRoot("Manager").addComponent<EarlyCaller>();
-        s->createRoot("QuenzoSdk").addComponent<QuenzoSdk>();
+        s->createRoot("QuenzoSdk").addComponent<QuenzoSdk>().QuenzoCrossPromo.name = "cross_promo";
         s->createRoot("Level1");
         return s;
     });

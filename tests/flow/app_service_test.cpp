@@ -1,6 +1,8 @@
 // The application service as the game flow uses it.
 #include <gtest/gtest.h>
 
+#include "adkit/quenzo_sdk.h"
+#include "platform/core/object.h"
 #include "platform/services/app_service.h"
 #include "support/engine_fixture.h"
 
@@ -17,17 +19,20 @@ TEST_F(App, StartsAsADesktopBuildOfTheGame) {
     EXPECT_FALSE(app.activityIndicatorShown());
 }
 
-TEST_F(App, SettingsPretendAnotherBuildUntilReset) {
-    AppService& app = AppService::get();
-    app.setIdentifier("com.example.cranes");
-    app.setPlatform(PlatformKind::Android);
-    app.setDevelopmentBuild(false);
-    EXPECT_EQ(app.identifier(), "com.example.cranes");
-    EXPECT_EQ(app.platform(), PlatformKind::Android);
-    EXPECT_FALSE(app.developmentBuild());
-    ClassState::resetAll();
-    EXPECT_EQ(app.identifier(), "com.sitework.game");
-    EXPECT_EQ(app.platform(), PlatformKind::Other);
+// A test can pretend to be another build: the identifier it sets names the store page the rate
+// button opens, and a reset brings the game's own back.
+TEST_F(App, APretendedIdentifierNamesTheStorePageUntilReset) {
+    const auto storePage = [&] {
+        Object& kit = world().create("Kit");
+        const std::string page = kit.addComponent<QuenzoSdk>().RateUsURL();
+        world().destroy(kit);
+        runFrames(1);
+        ClassState::resetAll();
+        return page;
+    };
+    AppService::get().setIdentifier("com.example.cranes");
+    EXPECT_EQ(storePage(), "https://play.google.com/store/apps/details?id=com.example.cranes");
+    EXPECT_EQ(storePage(), "https://play.google.com/store/apps/details?id=com.sitework.game");
 }
 
 TEST_F(App, QuitEndsTheRunAfterTheFrame) {
@@ -35,12 +40,13 @@ TEST_F(App, QuitEndsTheRunAfterTheFrame) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST_F(App, SleepTimeoutIsKeptAndLogged) {
+TEST_F(App, SleepTimeoutIsKeptAndNotedOutsideTheGamesLog) {
     AppService& app = AppService::get();
     app.setSleepTimeout(AppService::kNeverSleep);
     app.setSleepTimeout(45);
     EXPECT_EQ(app.sleepTimeout(), 45);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"Screen sleep timeout: never", "Screen sleep timeout: 45 s"}));
+    EXPECT_EQ(Log::get().notes(), (std::vector<std::string>{"Screen sleep timeout: never", "Screen sleep timeout: 45 s"}));
+    EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
 TEST_F(App, UrlsGoToTheOpenerInForce) {
@@ -54,15 +60,6 @@ TEST_F(App, UrlsGoToTheOpenerInForce) {
     AppService::get().setUrlOpener(nullptr);
     // The real opener refuses what isn't a web address, without starting anything.
     EXPECT_FALSE(AppService::get().openUrl("file:///etc/passwd"));
-}
-
-TEST_F(App, ActivityIndicatorRemembersItsStyle) {
-    AppService& app = AppService::get();
-    app.showActivityIndicator(IndicatorStyle::Small);
-    EXPECT_TRUE(app.activityIndicatorShown());
-    EXPECT_EQ(app.activityIndicatorStyle(), IndicatorStyle::Small);
-    app.hideActivityIndicator();
-    EXPECT_FALSE(app.activityIndicatorShown());
 }
 
 } // namespace

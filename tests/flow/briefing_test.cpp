@@ -46,6 +46,19 @@ TEST_F(Briefing, OpensWithTheLevelsText) {
     EXPECT_TRUE(shown("Bricks")) << "the first frame leaves the overlays alone";
 }
 
+// The level manager puts such a level right; the briefing, which may come first, shows nothing
+// rather than read past its list.
+TEST_F(Briefing, ALevelWithoutABriefingShowsNoTextAndSaysSo) {
+    for (const int level : {0, 11}) {
+        SCOPED_TRACE(level);
+        Log::get().clear();
+        start(level, false);
+        EXPECT_TRUE(shown("panelMission"));
+        EXPECT_EQ(world().find("txtMission")->getComponent<Text>()->text, "");
+        EXPECT_EQ(logLines(), std::vector<std::string>{"There is no briefing for level " + std::to_string(level)});
+    }
+}
+
 TEST_F(Briefing, ReopeningHidesOnlyTheOverlayOfItsOwnLevel) {
     for (const LevelOverlay& c : kLevelOverlays) {
         SCOPED_TRACE("level " + std::to_string(c.level));

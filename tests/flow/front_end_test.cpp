@@ -110,7 +110,11 @@ protected:
             auto scene = std::make_unique<Scene>("LoadingScene");
             if (withKit) scene->createRoot("QuenzoSdk").addComponent<RecordingKit>();
             Object& canvas = scene->createRoot("Canvas");
-            canvas.addComponent<LoadingScene>().loading = &addSlider(canvas.addChild("Slider"), sliderMax);
+            auto& loader = canvas.addComponent<LoadingScene>();
+            loader.loading = &addSlider(canvas.addChild("Slider"), sliderMax);
+            Object& failed = canvas.addChild("LoadFailed");
+            failed.setActive(false);
+            loader.loadFailed = &failed;
             return scene;
         });
         ASSERT_TRUE(engine.loadSceneNow("LoadingScene"));
@@ -132,6 +136,29 @@ TEST_F(Loaders, TheLoadingSceneLoadsOnTheStepItsSliderClampsAtFifty) {
     EXPECT_EQ(engine.sceneName(), "GamePlay");
     EXPECT_TRUE(AppService::get().activityIndicatorShown());
     EXPECT_EQ(RecordingKit::asked, (std::vector<std::string>{"ShowNative", "HideNative"}));
+}
+
+// A level that can't be loaded is tried once and reported once; the loading screen then says so
+// and its button goes back to the menu.
+TEST_F(Loaders, AGamePlaySceneThatCannotBeLoadedIsTriedOnceAndSaidOnScreen) {
+    int tries = 0;
+    engine.scenes().add("GamePlay", [&tries](std::string& error) {
+        ++tries;
+        error = "GamePlay.yaml has 1 error:\nGamePlay.yaml:3:5: unknown class LevelManagr";
+        return std::unique_ptr<Scene>();
+    });
+    openLoadingScene(50);
+    EXPECT_EQ(stepsUntilTheSceneChanges(1200), -1);
+    EXPECT_EQ(tries, 1);
+    EXPECT_EQ(logLines(), (std::vector<std::string>{"Scene \"GamePlay\" was not loaded: GamePlay.yaml has 1 error:",
+                                                    "GamePlay.yaml:3:5: unknown class LevelManagr"}));
+    EXPECT_TRUE(world().find("LoadFailed")->activeSelf());
+    EXPECT_FALSE(AppService::get().activityIndicatorShown()) << "nothing is being waited for";
+    EXPECT_EQ(RecordingKit::asked, (std::vector<std::string>{"ShowNative", "HideNative"}));
+
+    world().findFirst<LoadingScene>()->btn_MainMenu();
+    runFrames(1);
+    EXPECT_EQ(engine.sceneName(), "MainMenu");
 }
 
 TEST_F(Loaders, ALoadingSliderWithAnotherMaximumNeverLoads) {

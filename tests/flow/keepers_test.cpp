@@ -37,9 +37,9 @@ TEST_F(Keepers, TheFirstCopySurvivesLoadsAndALaterOneRemovesItself) {
         {"the screen keeper", "ScreenKeeper", "ScreenKeeper",
          [](Object& o, int) { o.addComponent<KeepScreenOn>(); },
          [](World& w) { return w.findAll<KeepScreenOn>().size(); },
-         [](const std::vector<std::string>& log) {
+         [](const std::vector<std::string>&) {
              EXPECT_EQ(AppService::get().sleepTimeout(), AppService::kNeverSleep) << "the copy still keeps the screen on";
-             EXPECT_EQ(log.back(), "Screen sleep timeout: never");
+             EXPECT_EQ(Log::get().notes().back(), "Screen sleep timeout: never") << "an engine note, not a game line";
          }},
         {"the keep-alive", "MusicPlayer", "EventSystem",
          [](Object& o, int) { o.addComponent<KeepAcrossScenes>(); },

@@ -64,11 +64,19 @@ TEST_F(LevelRun, TheTestSwitchPlaysItsLevelAndStoresIt) {
     EXPECT_EQ(logLines().back(), "level 5");
 }
 
-TEST_F(LevelRun, AStoredLevelThatDoesNotExistStartsTheFirst) {
-    play(12, 12);
-    EXPECT_TRUE(shown("Level1"));
-    EXPECT_EQ(prefs().Level(), 1);
-    EXPECT_EQ(logLines(), (std::vector<std::string>{"There is no level 12; level 1 is played instead", "level 1"}));
+// Levels set during the run (the next button, the test switch) that the list does not hold.
+TEST_F(LevelRun, ALevelThatDoesNotExistStartsTheFirst) {
+    for (const int level : {12, 0, -3}) {
+        SCOPED_TRACE(level);
+        ClassState::resetAll();
+        restart();
+        Log::get().clear();
+        play(level, 1);
+        EXPECT_TRUE(shown("Level1"));
+        EXPECT_FALSE(shown("Level2"));
+        EXPECT_EQ(prefs().Level(), 1);
+        EXPECT_EQ(logLines(), (std::vector<std::string>{"There is no level " + std::to_string(level) + "; level 1 is played instead", "level 1"}));
+    }
 }
 
 TEST_F(LevelRun, FirstFrameUndoesAPauseLeftByTheLastScene) {

@@ -1,6 +1,8 @@
 // Paging through three panels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "flow/move_level.h"
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
@@ -39,11 +41,8 @@ TEST_F(Paging, ForwardAndBackwardGoRoundThePanels) {
         {&MoveLevel::PanelLogicForward1, 2}, {&MoveLevel::PanelLogicForward2, 3}, {&MoveLevel::PanelLogicForward3, 1},
         {&MoveLevel::PanelLogicBackward1, 3}, {&MoveLevel::PanelLogicBackward3, 2}, {&MoveLevel::PanelLogicBackward2, 1},
     };
-    // Called through a local reference: GCC's undefined-behaviour checks misread a member pointer
-    // called on a reference member of the fixture as a null access.
-    MoveLevel& turner = pager;
     for (const Step& s : steps) {
-        (turner.*s.press)();
+        std::invoke(s.press, pager);
         EXPECT_EQ(shownPanel(), s.shownAfter);
     }
 }

@@ -56,12 +56,47 @@ TEST_F(Prefs, AnIncrementIsReadThenAssigned) {
     EXPECT_EQ(prefs().Level(), 3);
 }
 
-TEST_F(Prefs, ValuesOutsideTheGamesRangePassThrough) {
+// A save is outside input (edited, or from another build): what the game reads is checked when
+// it is read, a value it cannot mean is logged and replaced, and the replacement is saved.
+TEST_F(Prefs, StoredValuesOutsideTheGamesRangeAreReplacedWithALine) {
+    struct Case {
+        const char* key;
+        std::int32_t stored;
+        std::int32_t (Preferences::*read)() const;
+        std::int32_t reads;
+        const char* line;   // "" when the value is kept
+    };
+    const Case cases[] = {
+        {"level", 0, &Preferences::Level, 1, "The stored level 0 is outside 1 to 10; 1 is used instead"},
+        {"level", -3, &Preferences::Level, 1, "The stored level -3 is outside 1 to 10; 1 is used instead"},
+        {"level", 11, &Preferences::Level, 1, "The stored level 11 is outside 1 to 10; 1 is used instead"},
+        {"level", 10, &Preferences::Level, 10, ""},
+        {"levelUnlock", INT32_MIN, &Preferences::LevelUnlock, 1, "The stored levelUnlock -2147483648 is outside 1 to 10; 1 is used instead"},
+        {"levelUnlock", 0, &Preferences::LevelUnlock, 1, "The stored levelUnlock 0 is outside 1 to 10; 1 is used instead"},
+        {"levelUnlock", 1, &Preferences::LevelUnlock, 1, ""},
+        {"rateUs", INT32_MAX, &Preferences::RateUs, 1, "The stored rateUs 2147483647 is outside 1 to 2147483646; 1 is used instead"},
+        {"rateUs", 0, &Preferences::RateUs, 1, "The stored rateUs 0 is outside 1 to 2147483646; 1 is used instead"},
+        {"rateUs", INT32_MAX - 1, &Preferences::RateUs, INT32_MAX - 1, ""},
+        {"score", INT32_MIN, &Preferences::Score, INT32_MIN, ""},
+        {"sword2Unlock", -7, &Preferences::Sword2Unlock, -7, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+        store->deleteAll();
+        store->setInt(c.key, c.stored);
+        store->flush();
+        restart();
+        Log::get().clear();
+        EXPECT_EQ((prefs().*c.read)(), c.reads);
+        if (*c.line) EXPECT_EQ(logLines(), std::vector<std::string>{c.line});
+        else EXPECT_TRUE(logLines().empty()) << logLines().front();
+        EXPECT_EQ(PrefsStore(dataDir).getInt(c.key, 0), *c.line ? c.reads : c.stored) << "the replacement is saved";
+    }
+}
+
+TEST_F(Prefs, WithinARunAssignmentsPassThrough) {
     prefs().setLevel(0);
-    prefs().setLevelUnlock(-4);
-    restart();
-    EXPECT_EQ(prefs().Level(), 0);
-    EXPECT_EQ(prefs().LevelUnlock(), -4);
+    EXPECT_EQ(prefs().Level(), 0) << "the level run states what it needs of the level";
 }
 
 TEST_F(Prefs, ResetDeletesEveryKeyOfTheStoreAndReadsTheDefaults) {
@@ -79,7 +114,13 @@ TEST_F(Prefs, TheInstanceReadsTheStoreOnceOnFirstUse) {
     EXPECT_EQ(prefs().Level(), 5);
     store->setInt("level", 6);
     EXPECT_EQ(prefs().Level(), 5) << "the instance holds what it read";
-    EXPECT_EQ(&prefs(), &Preferences::Instance());
+    // Pointing at another store forgets the instance: its next use reads that store.
+    PrefsStore other(dataDir / "other");
+    other.setInt("level", 8);
+    Preferences::useStore(other);
+    EXPECT_EQ(prefs().Level(), 8);
+    Preferences::useStore(*store);
+    EXPECT_EQ(prefs().Level(), 6);
 }
 
 } // namespace

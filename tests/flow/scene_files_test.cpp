@@ -1,6 +1,8 @@
 // The front-end scene files: each loads without errors and comes alive the way the flow expects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "flow/game_manager.h"
@@ -36,6 +38,24 @@ TEST_F(FlowScenes, EachFileLoadsWithoutErrors) {
         SceneLoad load = loadSceneFile(kAssets / "scenes" / (std::string(name) + ".yaml"), file, templates);
         EXPECT_NE(load.scene, nullptr) << load.report();
     }
+}
+
+// Scene data the flow cannot run without is refused when the scene is read, with its place, not
+// met by a crash at the level that needs it.
+TEST_F(FlowScenes, AGamePlaySceneWithABriefingTooFewIsRefused) {
+    std::ifstream in(kAssets / "scenes" / "GamePlay.yaml");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string scene = text.str();
+    const std::size_t last = scene.find("        - \"The last big job!");
+    ASSERT_NE(last, std::string::npos);
+    scene.erase(last, scene.find('\n', last) + 1 - last);
+    const std::size_t missions = scene.find("missions:");
+    const int line = static_cast<int>(std::count(scene.begin(), scene.begin() + static_cast<std::ptrdiff_t>(missions), '\n')) + 2;
+    SceneLoad load = loadSceneText(scene, "GamePlay.yaml", templates);
+    EXPECT_EQ(load.scene, nullptr);
+    ASSERT_EQ(load.errors.size(), 1u) << load.report();
+    EXPECT_EQ(load.errors[0].text(), "GamePlay.yaml:" + std::to_string(line) + ":9: /GamePlayCanvas: MissionUI.missions: needs at least 10 items, found 9");
 }
 
 TEST_F(FlowScenes, EveryLevelButtonStartsItsOwnLevel) {

@@ -9,7 +9,7 @@ std::unique_ptr<AudioDevice> openAudioDevice(Mixer& mixer, AudioOutput output) {
     if (output == AudioOutput::Speakers) {
         std::string error;
         if (auto speakers = SdlDevice::open(mixer, error)) return speakers;
-        sw::log("No sound device (" + error + "), so the game runs without sound.");
+        sw::note("No sound device (" + error + "), so the game runs without sound.");
     }
     return std::make_unique<SilentDevice>();
 }

@@ -1,6 +1,7 @@
 #include "platform/audio/sdl_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,11 +17,26 @@ namespace {
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms: short enough for a click to feel immediate
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, the ALSA library that SDL loads writes eight lines of its own errors to
+// standard error before SDL reports the failure, which the game says in one line. ALSA's error
+// handler is process-wide, so it is set on the library SDL will use; the library stays loaded.
+// A machine without ALSA has nothing to quiet.
+void quietAlsa() {
+    void* alsa = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&ignoreAlsaError);
+}
+
 } // namespace
 
 SdlDevice::SdlDevice(std::shared_ptr<detail::MixerCore> core) : core_(std::move(core)) {}
 
 std::unique_ptr<SdlDevice> SdlDevice::open(Mixer& mixer, std::string& error) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;

@@ -83,7 +83,7 @@ void Engine::endOfFrame() {
     if (requestedScene_.empty()) return;
     const std::string name = std::move(requestedScene_);
     requestedScene_.clear();
-    loadSceneNow(name);
+    if (!loadSceneNow(name)) failedScene_ = name;
 }
 
 bool Engine::loadSceneNow(const std::string& name) {

@@ -37,10 +37,16 @@ public:
     void runFrame(double seconds);
 
     // Asks for a scene to replace the loaded one at the end of the frame.
-    void requestScene(std::string name) { requestedScene_ = std::move(name); }
+    void requestScene(std::string name) {
+        requestedScene_ = std::move(name);
+        failedScene_.clear();
+    }
     // Replaces the loaded scene at once (start-up). False, with the reason logged, on failure.
     bool loadSceneNow(const std::string& name);
     const std::string& sceneName() const { return world_.sceneName(); }
+    // The scene last asked for with requestScene when it could not be loaded ("" while none has
+    // failed since the last request).
+    const std::string& failedScene() const { return failedScene_; }
 
     bool headless() const { return headless_; }
     void setHeadless(bool h) { headless_ = h; }
@@ -58,6 +64,7 @@ private:
     SceneRegistry scenes_;
     std::vector<Subsystem*> subsystems_;
     std::string requestedScene_;
+    std::string failedScene_;
     bool headless_ = true;
     bool quitRequested_ = false;
 };

@@ -1,6 +1,14 @@
 #include "platform/core/handle.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace sw {
+
+void emptyReference() {
+    std::fputs("sitework: a behaviour used a reference to a destroyed or missing target\n", stderr);
+    std::abort();
+}
 
 HandleTable& HandleTable::get() {
     static HandleTable table;

@@ -46,6 +46,11 @@ class Object;
 class Component;
 class Transform;
 
+// Reached through an empty reference: scene data that lacks what a behaviour requires, or a target
+// destroyed while still needed. Every build, release too, stops here with that said on standard
+// error, instead of reading through a null pointer.
+[[noreturn]] void emptyReference();
+
 // The untyped part of a reference: scene files and template copies rewrite it through this.
 class RefBase {
 public:
@@ -71,7 +76,11 @@ public:
     Ref(T* target);   // defined in object.h, once Object and Component are complete
     T* get() const;
     explicit operator bool() const { return get() != nullptr; }
-    T* operator->() const { T* t = get(); assert(t && "reference to a destroyed or missing target"); return t; }
+    T* operator->() const {
+        T* t = get();
+        if (!t) emptyReference();
+        return t;
+    }
     T& operator*() const { return *operator->(); }
     bool operator==(const Ref& o) const { return handle_ == o.handle_; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }

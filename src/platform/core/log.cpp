@@ -10,19 +10,46 @@ Log& Log::get() {
     return instance;
 }
 
-Log::Log() : out_(stdout) {}
+Log::Log() : out_(stdout), notesOut_(stderr) {}
 Log::~Log() {
     if (ownsOut_) std::fclose(out_);
 }
 
-void Log::write(std::string_view line) {
-    lines_.emplace_back(line);
-    if (out_) {
-        std::fwrite(line.data(), 1, line.size(), out_);
-        std::fputc('\n', out_);
-        // Lines are few; each reaches the file at once, so a killed run keeps every line.
-        if (ownsOut_) std::fflush(out_);
+namespace {
+// Calls `each` with every line of the text; a break at the very end starts no empty line.
+template <class Each>
+void eachLine(std::string_view text, Each each) {
+    for (;;) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        each(line);
+        if (nl == std::string_view::npos || nl + 1 == text.size()) return;
+        text.remove_prefix(nl + 1);
     }
+}
+
+void echo(std::FILE* out, std::string_view line) {
+    if (!out) return;
+    std::fwrite(line.data(), 1, line.size(), out);
+    std::fputc('\n', out);
+}
+} // namespace
+
+void Log::write(std::string_view text) {
+    eachLine(text, [this](std::string_view line) {
+        lines_.emplace_back(line);
+        echo(out_, line);
+    });
+    // Lines are few; each reaches the file at once, so a killed run keeps every line.
+    if (out_ && ownsOut_) std::fflush(out_);
+}
+
+void Log::note(std::string_view text) {
+    eachLine(text, [this](std::string_view line) {
+        notes_.emplace_back(line);
+        echo(notesOut_, line);
+    });
 }
 
 bool Log::contains(std::string_view line) const {
@@ -36,6 +63,7 @@ bool Log::toFile(const std::string& path) {
     if (!f) return false;
     if (ownsOut_) std::fclose(out_);
     out_ = f;
+    notesOut_ = stderr;
     ownsOut_ = true;
     return true;
 }
@@ -43,12 +71,14 @@ bool Log::toFile(const std::string& path) {
 void Log::toStdout() {
     if (ownsOut_) std::fclose(out_);
     out_ = stdout;
+    notesOut_ = stderr;
     ownsOut_ = false;
 }
 
 void Log::toNowhere() {
     if (ownsOut_) std::fclose(out_);
     out_ = nullptr;
+    notesOut_ = nullptr;
     ownsOut_ = false;
 }
 

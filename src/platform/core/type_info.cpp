@@ -15,6 +15,13 @@ const FieldInfo* TypeInfo::findField(std::string_view field) const {
     return nullptr;
 }
 
+const ClassField* TypeInfo::findClassField(std::string_view field) const {
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const ClassField& f : t->classFields)
+            if (f.info.name == field) return &f;
+    return nullptr;
+}
+
 const MethodInfo* TypeInfo::findMethod(std::string_view method) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (const MethodInfo& m : t->methods)

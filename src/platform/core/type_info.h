@@ -53,6 +53,7 @@ struct FieldInfo {
     std::vector<std::string> enumNames;              // for enumerations, in value order
     const CustomFieldCodec* codec = nullptr;         // for custom kinds
     bool optional = false;                           // a reference that may be empty
+    std::size_t minItems = 0;                        // lists: the fewest elements scene data may give
     std::function<void*(Component&)> address;
     // Lists: element count, resize, element address.
     std::function<std::size_t(void*)> listSize;
@@ -60,6 +61,13 @@ struct FieldInfo {
     std::function<void*(void*, std::size_t)> listElement;
 
     void* in(Component& c) const { return address(c); }
+};
+
+// A class-wide variable (a behaviour's static field) that checks by name may read: scenario
+// `expect field` reads the level's step counter this way. Scene files never set one.
+struct ClassField {
+    FieldInfo info;   // its name and kind; `address` is unused
+    void* at = nullptr;
 };
 
 struct MethodInfo {
@@ -80,6 +88,7 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;               // empty for abstract classes
     std::function<std::unique_ptr<Component>(const Component&)> clone;
     std::vector<FieldInfo> fields;
+    std::vector<ClassField> classFields;
     std::vector<MethodInfo> methods;
     std::uint32_t hooks = 0;
     // Puts fields that hang together right (a slider's value within its range) after a scene file,
@@ -89,6 +98,7 @@ struct TypeInfo {
     bool isA(const TypeInfo& other) const;
     // Fields and methods of this class and of its bases.
     const FieldInfo* findField(std::string_view field) const;
+    const ClassField* findClassField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;
     std::vector<const FieldInfo*> allFields() const;
     // Runs fieldsWritten of the class and its bases, bases first.
@@ -144,6 +154,13 @@ public:
     template <class M>
     TypeBuilder& optionalField(const char* name, M T::*member) { return field(name, member, true); }
 
+    // The list field registered last needs at least `count` elements (a briefing per level).
+    TypeBuilder& minItems(std::size_t count) {
+        assert(!info_.fields.empty() && info_.fields.back().kind == FieldKind::List && "minItems follows a list field");
+        info_.fields.back().minItems = count;
+        return *this;
+    }
+
     template <class M>
     TypeBuilder& enumField(const char* name, M T::*member, std::vector<std::string> names) {
         static_assert(std::is_enum_v<M> || detail::isEnumList<M>, "enumField takes an enumeration or a list of one");
@@ -164,6 +181,17 @@ public:
     // What to run after scene data or a clip wrote the fields (see TypeInfo::fieldsWritten).
     TypeBuilder& whenFieldsWritten(void (T::*fn)()) {
         info_.fieldsWritten = [fn](Component& c) { (static_cast<T&>(c).*fn)(); };
+        return *this;
+    }
+
+    // A class-wide variable, readable by name (see ClassField).
+    template <class M>
+    TypeBuilder& classField(const char* name, M* variable) {
+        ClassField f;
+        f.info.name = name;
+        FieldTraits<M>::fill(f.info);
+        f.at = variable;
+        info_.classFields.push_back(std::move(f));
         return *this;
     }
 

@@ -100,7 +100,12 @@ public:
     void activationChanged(Object& object); // setActive, or a new parent
     void behaviourEnabledChanged(Behaviour& b);
     void componentAdded(Object& owner, Component& c);
-    void structureChanged() { orderDirty_ = true; }
+    void structureChanged() {
+        orderDirty_ = true;
+        ++structureVersion_;
+    }
+    // Moves on whenever objects are added, removed or re-parented (physics re-reads ownership then).
+    std::uint64_t structureVersion() const { return structureVersion_; }
     std::size_t behaviourCount() { refreshOrder(); return order_.size(); }
     // Puts behaviours of the running world in scene order (for phases that the engine's facilities
     // run, such as playback).
@@ -128,6 +133,7 @@ private:
     // The behaviours of order_ that have each per-frame kind of hook, so a phase visits only those.
     std::vector<Behaviour*> frameHooks_, physicsStepHooks_, afterFrameHooks_;
     bool orderDirty_ = true;
+    std::uint64_t structureVersion_ = 0;
     bool dispatching_ = false;
     std::vector<Handle> pendingFirstFrame_;
     std::vector<Behaviour*> firstFrameBatch_;

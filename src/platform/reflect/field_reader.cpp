@@ -200,8 +200,13 @@ private:
 
 void readField(const FieldInfo& field, void* value, const DocNode& node, FieldSink& sink) {
     if (field.kind != FieldKind::List) return ValueReader(field, sink, -1).read(field.kind, value, node);
-    if (node.isNull()) return field.listResize(value, 0);
+    if (node.isNull()) {
+        if (field.minItems > 0) sink.fieldError(node, -1, "needs at least " + std::to_string(field.minItems) + " items, found none");
+        return field.listResize(value, 0);
+    }
     if (!node.isSequence()) return sink.fieldError(node, -1, "expected a list, found " + describe(node));
+    if (node.size() < field.minItems)
+        sink.fieldError(node, -1, "needs at least " + std::to_string(field.minItems) + " items, found " + std::to_string(node.size()));
     field.listResize(value, node.size());
     for (std::size_t i = 0; i < node.size(); ++i)
         ValueReader(field, sink, static_cast<int>(i)).read(field.elementKind, field.listElement(value, i), node.items[i]);

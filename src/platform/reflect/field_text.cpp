@@ -62,8 +62,9 @@ std::string printValue(const FieldInfo& field, FieldKind kind, const void* v) {
     return "";
 }
 
-std::string printField(const FieldInfo& field, Component& component) {
-    void* at = field.in(component);
+std::string printField(const FieldInfo& field, Component& component) { return printFieldAt(field, field.in(component)); }
+
+std::string printFieldAt(const FieldInfo& field, void* at) {
     if (field.kind != FieldKind::List) return printValue(field, field.kind, at);
     std::string out = "[";
     for (std::size_t i = 0, n = field.listSize(at); i < n; ++i) {
@@ -74,7 +75,11 @@ std::string printField(const FieldInfo& field, Component& component) {
 }
 
 bool fieldMatches(const FieldInfo& field, Component& component, std::string_view expected, double tolerance) {
-    const std::string actual = printField(field, component);
+    return fieldMatchesAt(field, field.in(component), expected, tolerance);
+}
+
+bool fieldMatchesAt(const FieldInfo& field, void* at, std::string_view expected, double tolerance) {
+    const std::string actual = printFieldAt(field, at);
     double a = 0, e = 0;
     if (parseNumber(actual, a) && parseNumber(expected, e)) return std::abs(a - e) <= tolerance;
     return actual == expected;

@@ -14,10 +14,13 @@ class Component;
 // The value of a field of `component` as text: 3, 0.5, true, "text" unquoted, [1, 2, 3] for three
 // floats, /Path/To/Object for references ("" when empty), lists as [a, b].
 std::string printField(const FieldInfo& field, Component& component);
+// The same for the field's value at `at` (a class-wide variable, for one).
+std::string printFieldAt(const FieldInfo& field, void* at);
 std::string printValue(const FieldInfo& field, FieldKind kind, const void* value);
 
 // Whether a field's text equals an expected text; numbers compare within `tolerance`.
 bool fieldMatches(const FieldInfo& field, Component& component, std::string_view expected, double tolerance = 1e-4);
+bool fieldMatchesAt(const FieldInfo& field, void* at, std::string_view expected, double tolerance = 1e-4);
 
 // Scalars read from text as scene files write them. Each gives false with the reason in `why`, a
 // message for a level author: bad number "2,5", expected true or false, found "yes", ...

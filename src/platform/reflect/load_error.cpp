@@ -27,7 +27,8 @@ void sortErrors(std::vector<LoadError>& errors) {
 
 std::string errorReport(const std::string& file, const std::vector<LoadError>& errors) {
     std::string out = file + " has " + std::to_string(errors.size()) + (errors.size() == 1 ? " error:" : " errors:");
-    for (const LoadError& e : errors) out += "\n" + e.text();
+    for (std::size_t i = 0; i < errors.size() && i < kMaxListedErrors; ++i) out += "\n" + errors[i].text();
+    if (errors.size() > kMaxListedErrors) out += "\nand " + std::to_string(errors.size() - kMaxListedErrors) + " more";
     return out;
 }
 

@@ -18,10 +18,13 @@ struct LoadError {
     std::string text() const;
 };
 
+// A report lists this many errors, then says how many more there are.
+inline constexpr std::size_t kMaxListedErrors = 100;
+
 // Errors in reading order: files in the order they first appear, then by line and column.
 void sortErrors(std::vector<LoadError>& errors);
 
-// "FILE has N errors:" followed by one error per line.
+// "FILE has N errors:" followed by one error per line, at most kMaxListedErrors, then "and N more".
 std::string errorReport(const std::string& file, const std::vector<LoadError>& errors);
 
 } // namespace sw

@@ -264,9 +264,11 @@ void SceneBuilder::applyComponent(const DocNode& node, Component& c, const Conte
     }
     type.settleFields(c);
     if (isOverride) return;
-    for (const FieldInfo* f : type.allFields())
-        if (isReference(f->kind) && !f->optional && std::find(given.begin(), given.end(), f) == given.end())
-            report(cx, node, &o, label(c, *f, -1), "missing required reference");
+    for (const FieldInfo* f : type.allFields()) {
+        if (std::find(given.begin(), given.end(), f) != given.end()) continue;
+        if (isReference(f->kind) && !f->optional) report(cx, node, &o, label(c, *f, -1), "missing required reference");
+        if (f->minItems > 0) report(cx, node, &o, label(c, *f, -1), "needs at least " + std::to_string(f->minItems) + " items, found none");
+    }
 }
 
 // ---- templates ----

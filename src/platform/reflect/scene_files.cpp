@@ -40,7 +40,7 @@ void registerSceneFiles(SceneRegistry& registry, TemplateLibrary& templates, con
 int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out) {
     if (!std::filesystem::is_directory(assetsDir)) {
         out << assetsDir.generic_string() << ": no such folder\n";
-        return 1;
+        return 2;
     }
     TemplateLibrary templates(assetsDir / "templates");
     // A template's errors come once, also when scenes that place it repeat them.
@@ -55,12 +55,13 @@ int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out) {
     const std::vector<std::filesystem::path> scenes = yamlFiles(assetsDir / "scenes");
     for (const std::filesystem::path& path : scenes) add(loadSceneFile(path, shownName(assetsDir, path), templates).errors);
 
-    for (const std::string& line : lines) out << line << "\n";
+    for (std::size_t i = 0; i < lines.size() && i < kMaxListedErrors; ++i) out << lines[i] << "\n";
+    if (lines.size() > kMaxListedErrors) out << "and " << lines.size() - kMaxListedErrors << " more\n";
     out << scenes.size() << (scenes.size() == 1 ? " scene" : " scenes") << " and " << templateNames.size()
         << (templateNames.size() == 1 ? " template" : " templates") << " checked: ";
     if (lines.empty()) out << "no errors\n";
     else out << lines.size() << (lines.size() == 1 ? " error\n" : " errors\n");
-    return lines.empty() ? 0 : 1;
+    return lines.empty() ? 0 : 2;
 }
 
 } // namespace sw

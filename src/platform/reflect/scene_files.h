@@ -15,7 +15,7 @@ class TemplateLibrary;
 void registerSceneFiles(SceneRegistry& registry, TemplateLibrary& templates, const std::filesystem::path& assetsDir);
 
 // Checks every template and scene under `assetsDir`, writes each error on its own line and a
-// summary, and returns the exit status: 0 when all are sound, 1 otherwise.
+// summary, and returns the exit status: 0 when all are sound, 2 (a bad scene file) otherwise.
 int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out);
 
 } // namespace sw

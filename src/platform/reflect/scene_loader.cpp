@@ -1,6 +1,7 @@
 #include "platform/reflect/scene_loader.h"
 
 #include "platform/reflect/scene_builder.h"
+#include "platform/reflect/template_library.h"
 #include "platform/reflect/yaml_tree.h"
 
 namespace sw {
@@ -10,7 +11,10 @@ SceneLoad build(const YamlDocument& doc, TemplateLibrary& templates) {
     SceneLoad out;
     out.file = doc.file;
     out.errors = doc.errors;
-    if (doc.complete) {
+    const ObjectCount count = doc.complete ? templates.countObjects(doc.root) : ObjectCount{};
+    if (count.objects > kMaxObjects) {
+        out.errors.push_back(tooManyObjects(doc, count));
+    } else if (doc.complete) {
         auto scene = std::make_unique<Scene>(std::filesystem::path(doc.file).stem().string());
         SceneBuilder builder(templates, out.errors);
         builder.buildScene(doc, *scene);

@@ -17,6 +17,7 @@ struct TemplateLibrary::Entry {
     Scene holder;                 // owns the prototype tree
     Object* prototype = nullptr;
     std::vector<LoadError> errors;
+    ObjectCount count;
 };
 
 TemplateLibrary::TemplateLibrary() = default;
@@ -59,6 +60,42 @@ const std::vector<LoadError>& TemplateLibrary::errors(std::string_view name) {
     return it == entries_.end() ? none : it->second->errors;
 }
 
+LoadError tooManyObjects(const YamlDocument& doc, const ObjectCount& count) {
+    // No overflow: a placed template makes at most kMaxObjects, and a file of at most 8 MiB places
+    // fewer than ten million.
+    std::string message = "it would make " + std::to_string(count.objects) + " objects, more than " + std::to_string(kMaxObjects);
+    if (!count.chain.empty()) message += " (templates placing templates: " + count.chain + ")";
+    return doc.errorAt(doc.root, message);
+}
+
+ObjectCount TemplateLibrary::countObjects(const DocNode& node) {
+    ObjectCount out;
+    std::uint64_t heaviestChain = 0;   // objects made through out.chain
+    const auto addPart = [&](const ObjectCount& part) {
+        if (!part.chain.empty() && part.objects > heaviestChain) {
+            heaviestChain = part.objects;
+            out.chain = part.chain;
+        }
+        out.objects += part.objects;
+    };
+    if (node.isSequence()) {   // a scene's objects, or an object's children
+        for (const DocNode& item : node.items) addPart(countObjects(item));
+        return out;
+    }
+    if (!node.isMap()) return out;
+    if (const DocNode* placed = node.find("template")) {
+        if (!placed->isScalar() || use(placed->text).state != TemplateUse::State::Ready) return out;
+        const Entry& e = *entries_.find(placed->text)->second;
+        out.objects = e.count.objects;
+        out.chain = e.count.chain.empty() ? e.name : e.name + " -> " + e.count.chain;
+        return out;
+    }
+    if (const DocNode* objects = node.find("objects")) return countObjects(*objects);
+    out.objects = 1;
+    if (const DocNode* children = node.find("children")) addPart(countObjects(*children));
+    return out;
+}
+
 TemplateUse TemplateLibrary::use(std::string_view name) {
     auto it = entries_.find(name);
     if (it == entries_.end()) return {};
@@ -84,7 +121,10 @@ void TemplateLibrary::build(Entry& e) {
     building_.push_back(e.name);
     e.doc = e.path.empty() ? readYaml(e.text, e.file) : readYamlFile(e.path, e.file);
     e.errors = e.doc.errors;
-    if (e.doc.complete) {
+    if (e.doc.complete) e.count = countObjects(e.doc.root);
+    if (e.count.objects > kMaxObjects) {
+        e.errors.push_back(tooManyObjects(e.doc, e.count));
+    } else if (e.doc.complete) {
         SceneBuilder builder(*this, e.errors);
         e.prototype = builder.buildTemplate(e.doc, e.holder);
         builder.resolveReferences();

@@ -2,6 +2,7 @@
 // Templates: files of one object tree (assets/templates/NAME.yaml) that scenes place with
 // overrides, and that code copies at run time with World::instantiate. A template is checked on its
 // own when first used, as a non-live prototype tree; a template with errors is placed nowhere.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -14,6 +15,20 @@
 #include "platform/reflect/yaml_tree.h"
 
 namespace sw {
+
+// The most objects one scene or template may make. Templates that place templates multiply: a
+// few kilobytes of files can ask for billions of objects, so the count comes before the making.
+inline constexpr std::uint64_t kMaxObjects = 1'000'000;
+
+// How many objects a file's tree makes, and the chain of templates that makes the most of them
+// ("Block -> Floor -> Room"; empty when no template is placed).
+struct ObjectCount {
+    std::uint64_t objects = 0;
+    std::string chain;
+};
+
+// The error for a file whose tree would make more than kMaxObjects, at its first line.
+LoadError tooManyObjects(const YamlDocument& doc, const ObjectCount& count);
 
 // What a scene being built learns of a template it places.
 struct TemplateUse {
@@ -47,6 +62,10 @@ public:
 
     // Checks the template on first use (and the templates it places), then says how it stands.
     TemplateUse use(std::string_view name);
+
+    // The objects a tree of a scene or template file makes, templates it places included (each
+    // checked on first use); templates that can't be placed count nothing.
+    ObjectCount countObjects(const DocNode& node);
 
 private:
     struct Entry;

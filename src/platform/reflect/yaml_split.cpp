@@ -40,6 +40,7 @@ struct LineState {
     int flowDepth = 0;
     char quote = 0;
     int blockScalarIndent = -1;   // content lines are indented more than this
+    std::size_t quoteOpenedAt = std::string_view::npos;   // in the line last scanned, if it opened one
 };
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r'; }
@@ -83,6 +84,7 @@ void scanContent(std::string_view s, int indent, LineState& st) {
             nodeStart = true;
         } else if (nodeStart && (c == '"' || c == '\'')) {
             st.quote = c;
+            st.quoteOpenedAt = p;
             nodeStart = false;
         } else if (nodeStart && st.flowDepth == 0 && (c == '|' || c == '>')) {
             st.blockScalarIndent = indent;
@@ -105,9 +107,11 @@ void scanContent(std::string_view s, int indent, LineState& st) {
 }
 
 // Splits the text into lines and classifies them; false when a line is indented with a tab or a
-// directive line starts the file, which the cut does not handle.
-bool scanLines(std::string_view text, std::vector<Line>& lines) {
+// directive line starts the file, which the cut does not handle. `quote`, when given, is set to
+// where a quoted scalar that the text never closes opens.
+bool scanLines(std::string_view text, std::vector<Line>& lines, QuotePlace* quote = nullptr) {
     LineState st;
+    bool cuttable = true;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t nl = text.find('\n', at);
         Line line;
@@ -119,7 +123,7 @@ bool scanLines(std::string_view text, std::vector<Line>& lines) {
         line.indent = static_cast<int>(content == std::string_view::npos ? s.size() : content);
         const std::string_view rest = content == std::string_view::npos ? std::string_view{} : s.substr(content);
         line.blank = rest.empty() || rest[0] == '#' || rest.find_first_not_of(" \t\r") == std::string_view::npos;
-        if (!rest.empty() && rest[0] == '\t') return false;
+        if (!rest.empty() && rest[0] == '\t') cuttable = false;
         if (st.blockScalarIndent >= 0) {
             if (line.blank || line.indent > st.blockScalarIndent) {
                 lines.push_back(line);
@@ -128,12 +132,16 @@ bool scanLines(std::string_view text, std::vector<Line>& lines) {
             st.blockScalarIndent = -1;
         }
         line.clean = st.flowDepth == 0 && st.quote == 0;
-        if (line.clean && !rest.empty() && rest[0] == '%') return false;
+        if (line.clean && !rest.empty() && rest[0] == '%') cuttable = false;
         line.item = line.clean && !rest.empty() && rest[0] == '-' && (rest.size() == 1 || isSpace(rest[1]));
+        st.quoteOpenedAt = std::string_view::npos;
         scanContent(rest, line.indent, st);
+        if (quote && st.quote && st.quoteOpenedAt != std::string_view::npos)
+            *quote = {static_cast<int>(lines.size()) + 1, line.indent + static_cast<int>(st.quoteOpenedAt) + 1, st.quote};
         lines.push_back(line);
     }
-    return true;
+    if (quote && !st.quote) *quote = {};
+    return cuttable;
 }
 
 struct Run {
@@ -236,6 +244,13 @@ void shiftLinesAfter(DocNode& node, int line, int by) {
 }
 
 } // namespace
+
+QuotePlace unclosedQuote(std::string_view text) {
+    std::vector<Line> lines;
+    QuotePlace quote;
+    scanLines(text, lines, &quote);
+    return quote;
+}
 
 namespace {
 // The cores this process may run on: fewer than the machine has under taskset or in a container.

@@ -18,4 +18,12 @@ struct SplitOptions {
 // exact errors of a file that has any).
 bool readInParallel(std::string_view text, YamlDocument& doc, const SplitOptions& options = {});
 
+// Where a quoted scalar opens that the text never closes (yaml-cpp takes the rest of the file as
+// its text); line 0 when every quote is closed.
+struct QuotePlace {
+    int line = 0, column = 0;   // 1-based
+    char quote = 0;             // '"' or '\''
+};
+QuotePlace unclosedQuote(std::string_view text);
+
 } // namespace sw::yaml_detail

@@ -1,8 +1,10 @@
 #include "platform/reflect/yaml_tree.h"
 
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
+#include "platform/reflect/utf8_check.h"
 #include "platform/reflect/yaml_events.h"
 #include "platform/reflect/yaml_split.h"
 
@@ -43,15 +45,55 @@ YamlDocument refused(std::string file, int line, std::string message) {
     doc.complete = false;
     return doc;
 }
+
+
+bool hasScalarAt(const DocNode& node, int line, int column) {
+    if (node.isScalar()) return node.line == line && node.column == column;
+    for (const DocNode& item : node.items)
+        if (item.line <= line && hasScalarAt(item, line, column)) return true;
+    return false;
+}
+
+// yaml-cpp ends a quoted text that is never closed at the end of the file, so the objects after
+// the quote would silently become part of one text. The line scan and the tree must agree that
+// a scalar starts at that quote.
+void refuseUnclosedQuote(std::string_view text, YamlDocument& doc) {
+    const yaml_detail::QuotePlace quote = yaml_detail::unclosedQuote(text);
+    if (quote.line == 0 || !hasScalarAt(doc.root, quote.line, quote.column)) return;
+    LoadError e;
+    e.file = doc.file;
+    e.line = quote.line;
+    e.column = quote.column;
+    e.message = std::string(quote.quote == '"' ? "a double" : "a single") +
+                "-quoted text starts here and is never closed (the rest of the file would be read as its text)";
+    doc.errors.push_back(std::move(e));
+}
+void refuseInvalidUtf8(std::string_view text, YamlDocument& doc) {
+    const Utf8Check check = checkUtf8(text, kMaxListedErrors);
+    for (const Utf8Problem& p : check.first) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "0x%02X", p.byte);
+        doc.errors.push_back({doc.file, p.line, p.column, "", "", std::string("not UTF-8 (byte ") + hex + "): scene files are UTF-8 text"});
+    }
+    // The rest are counted, not kept: a binary file has millions.
+    if (check.total > check.first.size()) {
+        const Utf8Problem& last = check.first.back();
+        doc.errors.push_back({doc.file, last.line, last.column, "", "",
+                              "and " + std::to_string(check.total - check.first.size()) + " more places after this that are not UTF-8"});
+    }
+}
 } // namespace
 
 YamlDocument readYaml(std::string_view text, std::string file) {
     if (text.size() > kMaxFileBytes) return refused(std::move(file), 1, "the file is larger than 8 MiB");
     YamlDocument doc;
     doc.file = std::move(file);
-    if (yaml_detail::readInParallel(text, doc)) return doc;
-    yaml_detail::TreeBuilder builder(doc, 1, 0);
-    doc.complete = yaml_detail::parseEvents(text, builder);
+    if (!yaml_detail::readInParallel(text, doc)) {
+        yaml_detail::TreeBuilder builder(doc, 1, 0);
+        doc.complete = yaml_detail::parseEvents(text, builder);
+    }
+    if (doc.complete) refuseUnclosedQuote(text, doc);
+    refuseInvalidUtf8(text, doc);
     return doc;
 }
 

@@ -11,12 +11,24 @@
 namespace sw {
 
 namespace {
+// Read at parse time and again at run time the same way, so that what the check passed the step
+// can hold. A value nearer 0 than a float holds in full (1e-40) is refused with its line.
+std::optional<float> axisValue(const std::string& word) {
+    float v = 0;
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc() || p != word.data() + word.size() || !(v >= -1 && v <= 1)) return std::nullopt;
+    if (v != 0 && std::fpclassify(v) != FP_NORMAL) return std::nullopt;
+    return v;
+}
+
 std::optional<std::string> checkAxisValue(const ScenarioStep& s) {
+    const std::string& word = s.args[1];
+    if (axisValue(word)) return std::nullopt;
     double v = 0;
-    auto [p, ec] = std::from_chars(s.args[1].data(), s.args[1].data() + s.args[1].size(), v);
-    if (ec != std::errc() || p != s.args[1].data() + s.args[1].size() || !(v >= -1 && v <= 1))
-        return "\"" + s.args[1] + "\" is not an axis value from -1 to 1";
-    return std::nullopt;
+    auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec == std::errc() && p == word.data() + word.size() && std::abs(v) < 1)
+        return "\"" + word + "\" is too near 0 for an axis value (write 0)";
+    return "\"" + word + "\" is not an axis value from -1 to 1";
 }
 
 std::optional<std::string> checkBool(const std::string& word) {
@@ -33,13 +45,21 @@ StepOutcome missingPath(Engine& e, const std::string& path) {
     return StepOutcome::fail("nothing at " + path + "; the nearest existing object is " + e.world().nearestExisting(path));
 }
 
+// expect field's comparison: CLASS FIELD VALUE are the step's last three words.
+StepOutcome expectValue(const FieldInfo& field, void* at, const ScenarioStep& s) {
+    if (fieldMatchesAt(field, at, s.args[3])) return StepOutcome::ok();
+    return StepOutcome::fail(s.args[1] + "." + s.args[2] + " is " + printFieldAt(field, at));
+}
+
 // The source name under which scenario steps hold axes, apart from touch controls and keys.
 constexpr std::string_view kScenarioSource = "scenario";
 } // namespace
 
 void registerCoreSteps(StepRegistry& r) {
+    registerTransformSteps(r);
+    registerServiceSteps(r);
     r.add("axis", {2, 2, "axis NAME V", checkAxisValue, [](Engine&, const ScenarioStep& s) {
-                       VirtualAxes::get().set(s.args[0], kScenarioSource, std::stof(s.args[1]));
+                       VirtualAxes::get().set(s.args[0], kScenarioSource, *axisValue(s.args[1]));
                        return StepOutcome::ok();
                    }});
     r.add("expect log", {1, 1, "expect log \"TEXT\"", nullptr, [](Engine&, const ScenarioStep& s) {
@@ -67,19 +87,25 @@ void registerCoreSteps(StepRegistry& r) {
                                if (e.sceneName() == s.args[0]) return StepOutcome::ok();
                                return StepOutcome::fail("the loaded scene is \"" + e.sceneName() + "\"");
                            }});
+    // PATH "-" reads a class-wide field (the level's step counter) wherever the class is.
     r.add("expect field",
-          {4, 4, "expect field PATH CLASS FIELD VALUE", [](const ScenarioStep& s) { return checkPath(s.args[0]); },
+          {4, 4, "expect field PATH|- CLASS FIELD VALUE",
+           [](const ScenarioStep& s) { return s.args[0] == "-" ? std::nullopt : checkPath(s.args[0]); },
            [](Engine& e, const ScenarioStep& s) {
-               Object* o = e.world().findPath(s.args[0]);
-               if (!o) return missingPath(e, s.args[0]);
                const TypeInfo* type = TypeRegistry::get().find(s.args[1]);
                if (!type) return StepOutcome::fail("there is no class " + s.args[1]);
+               const ClassField* classWide = type->findClassField(s.args[2]);
+               if (s.args[0] == "-") {
+                   if (!classWide) return StepOutcome::fail(s.args[1] + " has no class-wide field " + s.args[2]);
+                   return expectValue(classWide->info, classWide->at, s);
+               }
+               Object* o = e.world().findPath(s.args[0]);
+               if (!o) return missingPath(e, s.args[0]);
                Component* c = o->getComponent(*type);
                if (!c) return StepOutcome::fail(s.args[0] + " has no " + s.args[1]);
-               const FieldInfo* f = c->type().findField(s.args[2]);
-               if (!f) return StepOutcome::fail(s.args[1] + " has no field " + s.args[2]);
-               if (fieldMatches(*f, *c, s.args[3])) return StepOutcome::ok();
-               return StepOutcome::fail(s.args[1] + "." + s.args[2] + " is " + printField(*f, *c));
+               if (const FieldInfo* f = c->type().findField(s.args[2])) return expectValue(*f, f->in(*c), s);
+               if (!classWide) return StepOutcome::fail(s.args[1] + " has no field " + s.args[2]);
+               return expectValue(classWide->info, classWide->at, s);
            }});
     r.add("quit", {0, 0, "quit", nullptr, [](Engine&, const ScenarioStep&) {
                        StepOutcome o;

@@ -16,8 +16,13 @@ class Engine;
 // wrong with the file.
 std::optional<std::vector<ScenarioStep>> scenarioSteps(const Options& options);
 
+// Loads the scene a run starts in. An unknown name is said once on standard error with the scenes
+// there are; a scene that fails to load is said there too (its errors are in the log). False then.
+bool startFirstScene(Engine& engine, const std::string& scene);
+
 // Exit status: 0 when every expectation held, 1 when a step failed (said on standard error with
-// its line), 2 for a bad scenario file, log file or start scene.
+// its line), 2 for a bad scenario file, log file or start scene, and for a run in which a scene
+// the game asked for could not be loaded.
 int runHeadless(Engine& engine, const Options& options, const std::string& defaultScene);
 
 } // namespace sw

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/services/data_dir.h"
+#include "platform/services/url_validation.h"
+
 namespace sw {
 
 namespace {
@@ -25,17 +28,24 @@ std::string optionsHelp() {
            "\n"
            "  --headless          run without a window or sound, on a fixed frame length, deterministically\n"
            "  --scene NAME        the scene to start in (default: the splash scene)\n"
-           "  --level N           start level N directly (development)\n"
+           "  --level N           start level N (1 to " + std::to_string(kLastLevel) + ") directly (development)\n"
            "  --scenario FILE     play the steps of a scenario file; the run ends after the last step\n"
            "  --frames N          end the run after N frames\n"
            "  --frame-rate N      frames per second of the fixed frame length (headless; default 60)\n"
            "  --data-dir DIR      where the preferences and every other written file go\n"
            "                      (default: $XDG_DATA_HOME/sitework or ~/.local/share/sitework)\n"
            "  --log FILE          write every log line to FILE instead of standard output\n"
+           "  --screenshot-dir DIR  where scenario screenshots and F12 go (default: the data\n"
+           "                      directory's screenshots/)\n"
            "  --check-scenes      check every scene and template file and list the errors\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --windowed          start in a window\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
+           "  --ad-fill F         the simulated ad service fills this share of requests, 0 to 1\n"
+           "                      (headless default 0; in a window 1)\n"
+           "  --ad-delay S        seconds the simulated ad service takes to load an ad (default 1)\n"
+           "  --promo-server URL  the promotion server's host (headless default: none, no network)\n"
+           "  --development       a development build: ad requests use the test units\n"
            "  --help              show this text\n"
            "\n"
            "Exit status: 0 when the run ended well and every expectation held; 1 when a scenario step\n"
@@ -52,6 +62,10 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
                 r.error = a + " needs a value";
                 return false;
             }
+            if (args[i + 1].empty()) {
+                r.error = a + " needs a value, not an empty word";
+                return false;
+            }
             out = args[++i];
             return true;
         };
@@ -65,6 +79,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
         else if (a == "--log") { if (!value(o.logFile)) return r; }
         else if (a == "--scenario") { if (!value(o.scenario)) return r; }
+        else if (a == "--screenshot-dir") { if (!value(o.screenshotDir)) return r; }
         else if (a == "--frames") {
             long n = 0;
             if (!value(v)) return r;
@@ -81,11 +96,23 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             int n = 0;
             if (!value(v)) return r;
-            if (!parseNumber(v, n) || n < 1) { r.error = "--level wants a level number, 1 or more, not \"" + v + "\""; return r; }
+            if (!parseNumber(v, n) || n < 1 || n > kLastLevel) {
+                r.error = "--level wants a level number from 1 to " + std::to_string(kLastLevel) + ", not \"" + v + "\"";
+                return r;
+            }
             o.level = n;
         } else if (a == "--size") {
             if (!value(v)) return r;
             if (!parseSize(v, o.width, o.height)) { r.error = "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not \"" + v + "\""; return r; }
+        } else if (a == "--ad-fill" || a == "--ad-delay") {
+            double x = 0;
+            if (!value(v)) return r;
+            if (!parseNumber(v, x) || !std::isfinite(x) || x < 0 || (a == "--ad-fill" && x > 1)) { r.error = a + (a == "--ad-fill" ? " wants a share from 0 to 1" : " wants seconds, 0 or more") + ", not \"" + v + "\""; return r; }
+            (a == "--ad-fill" ? o.adFill : o.adDelay) = x;
+        } else if (a == "--promo-server") {
+            if (!value(o.promoServer)) return r;
+            if (!validateUrl(o.promoServer).accepted) { r.error = "--promo-server wants an http or https address, not \"" + o.promoServer + "\": " + validateUrl(o.promoServer).reason; return r; }
+        } else if (a == "--development") { o.development = true;
         } else {
             r.error = "unknown flag \"" + a + "\" (see --help)";
             return r;
@@ -94,6 +121,14 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
     if (o.fullscreen && o.windowed) r.error = "--fullscreen and --windowed exclude each other";
     else if (o.headless && !o.frames && o.scenario.empty() && !o.checkScenes) r.error = "--headless needs --scenario or --frames to know when to stop";
     return r;
+}
+
+std::filesystem::path dataDirectory(const Options& options) {
+    return options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
+}
+
+std::filesystem::path screenshotDirectory(const Options& options) {
+    return options.screenshotDir.empty() ? dataDirectory(options) / "screenshots" : std::filesystem::path(options.screenshotDir);
 }
 
 } // namespace sw

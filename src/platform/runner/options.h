@@ -1,10 +1,14 @@
 #pragma once
 // The command line of the `sitework` program.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace sw {
+
+// The game's levels are numbered 1 to this; --level takes no other.
+inline constexpr int kLastLevel = 10;
 
 struct Options {
     bool headless = false;
@@ -16,10 +20,14 @@ struct Options {
     std::string dataDir;          // empty: the user's data directory
     std::string logFile;          // empty: standard output
     std::string scenario;
+    std::string screenshotDir;    // empty: the data directory's screenshots/
     std::optional<int> level;
     bool fullscreen = false;
     bool windowed = false;
     int width = 1280, height = 720;
+    std::optional<double> adFill, adDelay;   // the simulated ad service: fill rate 0-1, load delay in s
+    std::string promoServer;                 // the promotion server's host; headless: none, no traffic
+    bool development = false;                // requests use the ad service's test units
 };
 
 struct OptionsParse {
@@ -28,6 +36,11 @@ struct OptionsParse {
 };
 
 OptionsParse parseOptions(const std::vector<std::string>& args);
+
+// --data-dir, else the user's data directory.
+std::filesystem::path dataDirectory(const Options& options);
+// --screenshot-dir, else the data directory's screenshots/: the one folder screenshots go to.
+std::filesystem::path screenshotDirectory(const Options& options);
 std::string optionsHelp();
 
 } // namespace sw

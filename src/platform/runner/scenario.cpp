@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -101,14 +102,23 @@ ScenarioParse parseScenario(std::string_view text, std::string_view fileName) {
         step.args.assign(w.begin() + static_cast<std::ptrdiff_t>(argStart), w.end());
         if (step.args.size() < def->minArgs || step.args.size() > def->maxArgs)
             return fail("wrong number of words; the step reads \"at T " + def->usage + "\"");
+        if (def->beforeFirstScene && step.at != 0)
+            return fail("\"" + step.kind + "\" goes at time 0: it runs before the first scene starts");
         if (def->check)
             if (auto bad = def->check(step)) return fail(*bad);
         result.steps.push_back(std::move(step));
     }
+    if (result.steps.empty()) result.error = std::string(fileName) + ": the scenario has no steps, so it would check nothing";
     return result;
 }
 
 ScenarioParse loadScenarioFile(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        ScenarioParse failed;
+        failed.error = path + " is a folder, not a scenario file";
+        return failed;
+    }
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();

@@ -40,6 +40,8 @@ public:
         std::string usage;   // "axis NAME V"
         std::function<std::optional<std::string>(const ScenarioStep&)> check;   // error text, if any
         std::function<StepOutcome(Engine&, const ScenarioStep&)> run;
+        // Runs before the first scene starts (a save to begin from), so it is allowed at time 0 only.
+        bool beforeFirstScene = false;
     };
     static StepRegistry& get();
     void add(std::string kind, Definition d) { steps_[std::move(kind)] = std::move(d); }
@@ -55,13 +57,16 @@ std::optional<std::vector<std::string>> splitWords(std::string_view line, std::s
 
 struct ScenarioParse {
     std::vector<ScenarioStep> steps;
-    std::string error;   // "file:line: message" for the first bad line
+    std::string error;   // "file:line: message" for the first bad line; "file: message" for the file
 };
+// A scenario without steps is an error: it would check nothing and pass.
 ScenarioParse parseScenario(std::string_view text, std::string_view fileName);
-// Reads and parses a scenario file; an unreadable file is an error like a bad line.
+// Reads and parses a scenario file; an unreadable file or a folder is an error like a bad line.
 ScenarioParse loadScenarioFile(const std::string& path);
 
-// The steps every build has: axis, expect log/nolog/active/scene/field, quit.
+// The steps every build has: axis, expect log/nolog/active/scene/field/transform/opened, quit.
 void registerCoreSteps(StepRegistry& registry);
+void registerTransformSteps(StepRegistry& registry);
+void registerServiceSteps(StepRegistry& registry);
 
 } // namespace sw

@@ -13,6 +13,8 @@ class ScenarioPlayer : public Subsystem {
 public:
     explicit ScenarioPlayer(std::vector<ScenarioStep> steps) : steps_(std::move(steps)) {}
 
+    // The steps that set up the run (a save to begin from), before the first scene is loaded.
+    void runBeforeFirstScene(Engine& engine);
     void readInput(Engine& engine) override;
 
     bool finished() const { return next_ >= steps_.size() || failed_ || quit_; }
@@ -22,6 +24,8 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    void run(Engine& engine, const ScenarioStep& step);
+
     std::vector<ScenarioStep> steps_;
     std::size_t next_ = 0;
     bool failed_ = false;

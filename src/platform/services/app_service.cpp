@@ -30,6 +30,7 @@ void AppService::reset() {
     developmentBuild_ = true;
 #endif
     urlOpener_ = nullptr;
+    lastUrl_.clear();
     sleepTimeout_ = kSystemSetting;
     indicatorShown_ = false;
     indicatorStyle_ = IndicatorStyle::Large;
@@ -44,16 +45,19 @@ void AppService::quit() {
     if (Engine::exists()) Engine::current().requestQuit();
 }
 
-bool AppService::openUrl(std::string_view url) { return urlOpener_ ? urlOpener_(url) : sw::openUrl(url); }
+bool AppService::openUrl(std::string_view url) {
+    lastUrl_ = url;
+    return urlOpener_ ? urlOpener_(url) : sw::openUrl(url);
+}
 
 void AppService::setUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
 void AppService::setSleepTimeout(int seconds) {
     assert((seconds >= 0 || seconds == kNeverSleep || seconds == kSystemSetting) && "not a sleep timeout");
     sleepTimeout_ = seconds;
-    if (seconds == kNeverSleep) log("Screen sleep timeout: never");
-    else if (seconds == kSystemSetting) log("Screen sleep timeout: system setting");
-    else log("Screen sleep timeout: " + num(seconds) + " s");
+    if (seconds == kNeverSleep) note("Screen sleep timeout: never");
+    else if (seconds == kSystemSetting) note("Screen sleep timeout: system setting");
+    else note("Screen sleep timeout: " + num(seconds) + " s");
 }
 
 void AppService::showActivityIndicator(IndicatorStyle style) {

@@ -41,11 +41,14 @@ public:
 
     // Opens a web page in the user's browser; refused addresses are logged by the opener.
     bool openUrl(std::string_view url);
-    // Replaces the browser (tests record the addresses instead); an empty opener restores it.
+    // Replaces the browser (headless runs and tests record the addresses instead); an empty
+    // opener restores it.
     void setUrlOpener(UrlOpener opener);
+    // The last address handed to openUrl, whether or not it was opened ("" before the first).
+    const std::string& lastUrl() const { return lastUrl_; }
 
     // Seconds without input before the screen dims, kNeverSleep or kSystemSetting. There is no
-    // phone screen to dim on the desktop: the value is kept, and each change is logged.
+    // phone screen to dim on the desktop: the value is kept, and each change is an engine note.
     int sleepTimeout() const { return sleepTimeout_; }
     void setSleepTimeout(int seconds);
 
@@ -65,6 +68,7 @@ private:
     PlatformKind platform_ = PlatformKind::Other;
     bool developmentBuild_ = false;
     UrlOpener urlOpener_;
+    std::string lastUrl_;
     int sleepTimeout_ = kSystemSetting;
     bool indicatorShown_ = false;
     IndicatorStyle indicatorStyle_ = IndicatorStyle::Large;

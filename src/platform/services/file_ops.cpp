@@ -3,18 +3,40 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sw {
 
 std::string errorText(int error) { return std::strerror(error); }
 
+std::string nonRegularKind(unsigned mode) {
+    if (S_ISREG(mode) || S_ISLNK(mode)) return "";
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "not a file";
+}
+
 FileContents readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes) {
     FileContents result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.status = errno == ENOENT ? FileContents::Status::missing : FileContents::Status::failed;
         result.error = errno;
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        result.error = errno;
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.status = FileContents::Status::notRegular;
+        result.kind = nonRegularKind(info.st_mode);
         return result;
     }
     // One byte beyond the limit tells "exactly at the limit" from "too large".

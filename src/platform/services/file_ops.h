@@ -12,13 +12,20 @@ namespace sw {
 std::string errorText(int error);
 
 struct FileContents {
-    enum class Status { ok, missing, tooLarge, failed };
+    enum class Status { ok, missing, tooLarge, notRegular, failed };
     Status status = Status::failed;
     std::string bytes;
-    int error = 0; // set when status is failed
+    int error = 0;      // set when status is failed
+    std::string kind;   // notRegular: "a folder", "a named pipe", ...
 };
 
-// Reads a whole file, refusing to read more than maxBytes (status tooLarge).
+// What is at a path that is not a regular file, as a phrase: "a folder", "a named pipe", "a
+// device", "a socket"; "" for a regular file or a symbolic link.
+std::string nonRegularKind(unsigned mode);
+
+// Reads a whole file, refusing to read more than maxBytes (status tooLarge) and anything that is
+// not a regular file (status notRegular). Opening never blocks: a named pipe put where a file
+// should be is refused, not waited on.
 FileContents readFileUpTo(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Writes all of data, continuing after short writes and EINTR.

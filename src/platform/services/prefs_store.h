@@ -2,7 +2,9 @@
 // The player's preferences: 32-bit integers by string key, kept in memory and written to
 // <directory>/prefs only by flush(). A flush leaves either the previous or the new set of values
 // on disk, also when the program dies half way; the previous good file stays as prefs.bak so a
-// later damaged file can fall back to it. Damaged files are moved aside, never deleted.
+// later damaged, unreadable or missing file can fall back to it, and a set restored from it is
+// written back at once. Damaged files are moved aside, never deleted; what is not a regular file
+// (a folder, a named pipe) is never opened in a way that blocks and never replaced.
 // Not thread-safe: one owner, one thread.
 #include "platform/services/prefs_format.h"
 
@@ -39,13 +41,24 @@ public:
     // memory and returns false; the file on disk is left as it was.
     bool flush();
 
+    // Called before each step of a flush that touches the disk, with the step's name. Crash tests
+    // end the process there, so that every step's leftovers are checked by construction rather
+    // than by killing at random moments. Empty in the game.
+    static inline void (*beforeFlushStep)(std::string_view step) = nullptr;
+
     const std::filesystem::path& directory() const { return dir_; }
     std::filesystem::path filePath() const { return dir_ / kFileName; }
 
 private:
+    struct Recovery {
+        bool restored = false;
+        std::string phrase;   // the end of the log line: "restored the backup", ...
+    };
     void load();
     void removeLeftoverTempFiles();
-    std::string recoverFromBackup();
+    Recovery recoverFromBackup();
+    void writeRestoredSet();
+    bool refusesToReplaceMainFile();
     bool fail(const std::string& step, int error);
     bool preservePreviousFile(const std::filesystem::path& tempPath);
 
@@ -57,6 +70,9 @@ private:
     // The main file could not be read or moved aside; before replacing it, flush keeps it under
     // this name so the user's data survives.
     std::string keepMainFileAs_;
+    // What stands where the main file should be when it is not a regular file ("a folder"), once
+    // said in the log.
+    std::string notRegularMain_;
 };
 
 } // namespace sw

@@ -6,7 +6,9 @@
 #include "platform/services/url_validation.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
+#include <mutex>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
@@ -57,26 +59,58 @@ struct SpawnSetup {
 // frame. A detached thread blocked in waitpid on this one pid reaps it whenever it ends: no
 // SIGCHLD handler, no effect on other children, and opening a page is rare enough that a thread
 // per open costs nothing.
+struct Running {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int count = 0;
+};
+Running& running() {
+    static Running r;
+    return r;
+}
+
 void reapInBackground(pid_t pid) {
+    Running& r = running();
+    {
+        std::lock_guard lock(r.mutex);
+        ++r.count;
+    }
     try {
-        std::thread([pid] {
+        std::thread([pid, &r] {
             int status = 0;
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
             }
+            std::lock_guard lock(r.mutex);
+            --r.count;
+            r.ended.notify_all();
         }).detach();
     } catch (const std::system_error& e) {
+        std::lock_guard lock(r.mutex);
+        --r.count;
         log(std::string("Could not start a thread to wait for xdg-open; it stays a zombie until exit: ") + e.what());
     }
 }
 
 } // namespace
 
-bool openUrl(std::string_view url) {
+namespace {
+bool acceptable(std::string_view url) {
     UrlVerdict verdict = validateUrl(url);
-    if (!verdict.accepted) {
-        log("Refused to open URL: " + verdict.reason + ": " + escapeForLog(url));
-        return false;
-    }
+    if (!verdict.accepted) log("Refused to open URL: " + verdict.reason + ": " + escapeForLog(url));
+    return verdict.accepted;
+}
+} // namespace
+
+bool recordUrl(std::string_view url) { return acceptable(url); }
+
+void waitUntilOpenersEnded() {
+    Running& r = running();
+    std::unique_lock lock(r.mutex);
+    r.ended.wait(lock, [&] { return r.count == 0; });
+}
+
+bool openUrl(std::string_view url) {
+    if (!acceptable(url)) return false;
     SpawnSetup setup;
     if (setup.error != 0) {
         log("Could not open URL: preparing to start xdg-open failed: " + errorText(setup.error));

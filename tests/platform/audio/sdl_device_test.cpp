@@ -112,8 +112,10 @@ TEST_F(SdlDeviceTest, NoDeviceFallsBackToSilenceAndSaysWhy) {
 
     sw::Log::get().clear();
     EXPECT_FALSE(openAudioDevice(mixer, AudioOutput::Speakers)->audible());
-    ASSERT_EQ(sw::Log::get().lines().size(), 1u);
-    EXPECT_EQ(sw::Log::get().lines()[0].rfind("No sound device (", 0), 0u) << sw::Log::get().lines()[0];
+    // One engine note, outside the game's log.
+    EXPECT_TRUE(sw::Log::get().lines().empty());
+    ASSERT_EQ(sw::Log::get().notes().size(), 1u);
+    EXPECT_EQ(sw::Log::get().notes()[0].rfind("No sound device (", 0), 0u) << sw::Log::get().notes()[0];
 }
 
 } // namespace

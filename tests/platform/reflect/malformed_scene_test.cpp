@@ -2,6 +2,8 @@
 // listed with its place, and a file with any error gives no scene.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support.h"
 #include "test_classes.h"
 
@@ -137,6 +139,22 @@ const std::vector<Malformed>& malformedCases() {
           "scenes/Test.yaml:8:16: /Crane: Hook.crane: wrong component kind: Hook is not a Crane",
           "scenes/Test.yaml:13:20: /Crane/Hook: Hook.crane: unknown class Crain",
           "scenes/Test.yaml:17:20: /Crane/Other: Hook.crane: no Crane on /Crane/Hook (it has Hook)"}},
+        {"a list shorter than it must be", R"(objects:
+  - name: Short
+    components:
+      - class: Briefings
+        texts: [one, two]
+  - name: Empty
+    components:
+      - class: Briefings
+        texts: ~
+  - name: Left out
+    components:
+      - class: Briefings
+)",
+         {"scenes/Test.yaml:5:16: /Short: Briefings.texts: needs at least 3 items, found 2",
+          "scenes/Test.yaml:9:16: /Empty: Briefings.texts: needs at least 3 items, found none",
+          "scenes/Test.yaml:12:9: /Left out: Briefings.texts: needs at least 3 items, found none"}},
         {"a class named on an object reference", R"(objects:
   - name: Crane
     components:
@@ -274,6 +292,16 @@ const std::vector<Malformed>& malformedCases() {
           "scenes/Test.yaml:6:15: anchors and aliases (&name, *name) are not used in scene files; write each value where it is needed"}},
         {"a syntax error stops the file", "objects:\n  - name: [Crane\n    components: []\n",
          {"scenes/Test.yaml:3:15: YAML syntax: end of sequence flow not found"}},
+        // Unclosed at the end of the file, a quote would swallow every object after it.
+        {"an unclosed double quote", "objects:\n  - name: Crane\n    tag: \"Picked\n  - name: Hook\n  - name: Cable\n",
+         {"scenes/Test.yaml:3:10: a double-quoted text starts here and is never closed (the rest of the file would be read as its text)"}},
+        {"an unclosed single quote", "objects:\n  - name: Crane\n    tag: 'it''s\n",
+         {"scenes/Test.yaml:3:10: a single-quoted text starts here and is never closed (the rest of the file would be read as its text)"}},
+        {"not UTF-8", "objects:\n  - name: Gr\xfcn\n  - name: \xc0\xafslash\n    tag: \"\xed\xa0\x80\"\n  - name: cut\xe2\x82",
+         {"scenes/Test.yaml:2:13: not UTF-8 (byte 0xFC): scene files are UTF-8 text",
+          "scenes/Test.yaml:3:11: not UTF-8 (byte 0xC0): scene files are UTF-8 text",
+          "scenes/Test.yaml:4:11: not UTF-8 (byte 0xED): scene files are UTF-8 text",
+          "scenes/Test.yaml:5:14: not UTF-8 (byte 0xE2): scene files are UTF-8 text"}},
     };
     return cases;
 }
@@ -284,6 +312,33 @@ TEST(MalformedScenes, ListEveryErrorWithItsPlaceAndGiveNoScene) {
         EXPECT_EQ(errorLines(load.errors), c.errors) << c.what;
         EXPECT_EQ(load.scene, nullptr) << c.what;
     }
+}
+
+TEST(MalformedScenes, UTF8IsAcceptedInNamesAndTexts) {
+    const SceneLoad load = loadText("objects:\n  - name: \"Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9a\x9c\"\n    tag: \xe5\xb7\xa5\n");
+    ASSERT_NE(load.scene, nullptr) << load.report();
+    EXPECT_EQ(load.scene->roots()[0]->name, "Gr\xc3\xbcn \xe2\x82\xac \xf0\x9f\x9a\x9c");
+}
+
+// A binary file has a bad byte in every other place: the first hundred are listed, the rest counted,
+// both where they are kept and where they are reported.
+TEST(MalformedScenes, ErrorsAreListedUpToAHundredThenCounted) {
+    std::string text = "objects:\n  - name: Bytes\n    tag: \"";
+    for (int i = 0; i < 250; ++i) text += "a\xff";
+    text += "\"\n";
+    const SceneLoad load = loadText(text);
+    EXPECT_EQ(load.scene, nullptr);
+    ASSERT_EQ(load.errors.size(), 101u);
+    EXPECT_EQ(load.errors[0].text(), "scenes/Test.yaml:3:12: not UTF-8 (byte 0xFF): scene files are UTF-8 text");
+    EXPECT_EQ(load.errors[99].text(), "scenes/Test.yaml:3:210: not UTF-8 (byte 0xFF): scene files are UTF-8 text");
+    EXPECT_EQ(load.errors[100].text(), "scenes/Test.yaml:3:210: and 150 more places after this that are not UTF-8");
+
+    std::string many = "objects:\n";
+    for (int i = 0; i < 130; ++i) many += "  - name: A" + std::to_string(i) + "\n    layer: x\n";
+    const std::string report = loadText(many).report();
+    EXPECT_EQ(report.substr(0, report.find('\n')), "scenes/Test.yaml has 130 errors:");
+    EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 101);
+    EXPECT_EQ(report.substr(report.rfind('\n') + 1), "and 30 more");
 }
 
 TEST(MalformedScenes, TheReportCountsTheErrorsAndListsThemOnePerLine) {

@@ -10,6 +10,7 @@
 #include "platform/reflect/scene_files.h"
 #include "support.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 #include "test_classes.h"
 
 namespace sw::test {
@@ -35,7 +36,7 @@ TEST_F(InFixtures, CheckPassesWhenEverySceneAndTemplateIsSound) {
 
 TEST_F(InFixtures, CheckListsEveryErrorOnceAndFails) {
     std::ostringstream out;
-    EXPECT_EQ(checkSceneFiles("bad", out), 1);
+    EXPECT_EQ(checkSceneFiles("bad", out), 2) << "2, as for every bad scene file";
     EXPECT_EQ(out.str(),
               "bad/templates/Hook.yaml:4:13: /Hook: Hook.length: bad number \"long\"\n"
               "bad/templates/Loop.yaml:3:15: /Loop/Loop: template Loop includes itself (Loop -> Loop)\n"
@@ -48,7 +49,7 @@ TEST_F(InFixtures, CheckListsEveryErrorOnceAndFails) {
 
 TEST_F(InFixtures, CheckFailsWithoutAnAssetsFolder) {
     std::ostringstream out;
-    EXPECT_EQ(checkSceneFiles("missing", out), 1);
+    EXPECT_EQ(checkSceneFiles("missing", out), 2);
     EXPECT_EQ(out.str(), "missing: no such folder\n");
 }
 
@@ -77,18 +78,20 @@ TEST_F(InFixtures, ASceneWithErrorsIsRefusedWithItsListAndTheWorldStays) {
     ASSERT_TRUE(engine.loadSceneNow("Fine"));
     EXPECT_FALSE(engine.loadSceneNow("Broken"));
     EXPECT_EQ(world().sceneName(), "Fine");
-    ASSERT_FALSE(logLines().empty());
-    EXPECT_EQ(logLines().back(),
-              "Scene \"Broken\" was not loaded: bad/scenes/Broken.yaml has 5 errors:\n"
-              "bad/scenes/Broken.yaml:5:15: /Site: Crane.hook: no object at Nowhere (the nearest is /Site)\n"
-              "bad/scenes/Broken.yaml:7:19: /Site/Loop: template Loop has errors\n"
-              "bad/scenes/Broken.yaml:8:19: /Site/Hook: template Hook has errors\n"
-              "bad/templates/Loop.yaml:3:15: /Loop/Loop: template Loop includes itself (Loop -> Loop)\n"
-              "bad/templates/Hook.yaml:4:13: /Hook: Hook.length: bad number \"long\"");
+    // One log line per error, so that each can be found and read on its own.
+    EXPECT_EQ(logLines(), (std::vector<std::string>{
+                              "Scene \"Broken\" was not loaded: bad/scenes/Broken.yaml has 5 errors:",
+                              "bad/scenes/Broken.yaml:5:15: /Site: Crane.hook: no object at Nowhere (the nearest is /Site)",
+                              "bad/scenes/Broken.yaml:7:19: /Site/Loop: template Loop has errors",
+                              "bad/scenes/Broken.yaml:8:19: /Site/Hook: template Hook has errors",
+                              "bad/templates/Loop.yaml:3:15: /Loop/Loop: template Loop includes itself (Loop -> Loop)",
+                              "bad/templates/Hook.yaml:4:13: /Hook: Hook.length: bad number \"long\"",
+                          }));
 }
 
 TEST_F(InFixtures, ASceneFileIsReadAgainOnEachLoad) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sw_scene_reload";
+    const ScratchFolder scratch("sw_scene_reload");
+    const std::filesystem::path folder = scratch.path();
     std::filesystem::create_directories(folder / "scenes");
     std::ofstream(folder / "scenes" / "Site.yaml") << "objects:\n  - name: First\n";
     TemplateLibrary templates;
@@ -98,7 +101,6 @@ TEST_F(InFixtures, ASceneFileIsReadAgainOnEachLoad) {
     std::ofstream(folder / "scenes" / "Site.yaml") << "objects:\n  - name: Second\n";
     ASSERT_TRUE(engine.loadSceneNow("Site"));
     EXPECT_NE(world().findPath("/Second"), nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 // The reference in assets/README.md shows files in ```yaml blocks whose first line names the file
@@ -110,8 +112,8 @@ TEST(FormatReference, TheExampleFilesPassTheCheck) {
     text << in.rdbuf();
     const std::string readme = text.str();
     const std::regex block("```yaml\n# assets/((scenes|templates)/[A-Za-z0-9]+\\.yaml)\n([\\s\\S]*?)```");
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sw_format_reference";
-    std::filesystem::remove_all(folder);
+    const ScratchFolder scratch("sw_format_reference");
+    const std::filesystem::path folder = scratch.path();
     std::filesystem::create_directories(folder / "scenes");
     std::filesystem::create_directories(folder / "templates");
     int files = 0;
@@ -120,7 +122,6 @@ TEST(FormatReference, TheExampleFilesPassTheCheck) {
     EXPECT_GE(files, 3);
     std::ostringstream out;
     EXPECT_EQ(checkSceneFiles(folder, out), 0) << out.str();
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -157,6 +157,42 @@ TEST(Templates, AreCheckedOnTheirOwnAndPlacedNowhereWithErrors) {
     EXPECT_TRUE(templates.errors("Gone").empty());
 }
 
+// Templates that place templates multiply: a few kilobytes can ask for billions of objects. The
+// count comes first, and nothing is made past the limit.
+TEST(Templates, TooManyObjectsAreRefusedBeforeAnyIsMade) {
+    const auto placing = [](const std::string& name, const std::string& placed, int times) {
+        std::string text = "name: " + name + "\nchildren:\n";
+        for (int i = 0; i < times; ++i) text += "  - template: " + placed + "\n";
+        return text;
+    };
+    TemplateLibrary templates;
+    // Each level places the one below a hundred times: 1, 101, 10101, 1010101 objects.
+    templates.addText("L0", "name: L0\n", "templates/L0.yaml");
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "L" + std::to_string(i);
+        templates.addText(name, placing(name, "L" + std::to_string(i - 1), 100), "templates/" + name + ".yaml");
+    }
+    EXPECT_EQ(errorLines(templates.errors("L3")),
+              std::vector<std::string>{"templates/L3.yaml:1:1: it would make 1010101 objects, more than 1000000 "
+                                       "(templates placing templates: L2 -> L1 -> L0)"});
+    EXPECT_NE(templates.prototype("L2"), nullptr);
+    const SceneLoad deep = loadText("objects:\n  - template: L3\n", templates);
+    EXPECT_EQ(deep.scene, nullptr);
+    EXPECT_EQ(errorLines(deep.errors), (std::vector<std::string>{
+        "scenes/Test.yaml:2:15: /L3: template L3 has errors",
+        "templates/L3.yaml:1:1: it would make 1010101 objects, more than 1000000 (templates placing templates: L2 -> L1 -> L0)",
+    }));
+
+    // Every template it places is within the limit; the scene placing a hundred is not.
+    std::string scene = "objects:\n  - name: Site\n";
+    for (int i = 0; i < 100; ++i) scene += "  - template: L2\n";
+    const SceneLoad wide = loadText(scene, templates);
+    EXPECT_EQ(wide.scene, nullptr);
+    EXPECT_EQ(errorLines(wide.errors),
+              std::vector<std::string>{"scenes/Test.yaml:1:1: it would make 1010101 objects, more than 1000000 "
+                                       "(templates placing templates: L2 -> L1 -> L0)"});
+}
+
 TEST(Templates, OverridesThatMissTheirTargetSaySo) {
     TemplateLibrary templates;
     addMachines(templates);

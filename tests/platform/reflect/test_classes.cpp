@@ -56,5 +56,6 @@ SW_REGISTER(LevelSelection) {
         .method("btnSelectLevel", &LevelSelection::btnSelectLevel)
         .method("btnClose", &LevelSelection::btnClose);
 }
+SW_REGISTER(Briefings) { type.field("texts", &Briefings::texts).minItems(3); }
 
 } // namespace sw::test

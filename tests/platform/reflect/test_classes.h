@@ -104,4 +104,11 @@ public:
     void btnClose() { ++closed; }
 };
 
+// One text per level of a game of three levels.
+class Briefings : public Behaviour {
+    SW_TYPE(Briefings, Behaviour)
+public:
+    std::vector<std::string> texts;   // at least 3
+};
+
 } // namespace sw::test

@@ -34,6 +34,14 @@ TEST_F(ScenarioParsing, BadLinesAreReportedWithTheirNumber) {
     struct Case { const char* text; const char* error; };
     const Case cases[] = {
         {"at 0 axis MCLR 2", "s.scn:1: \"2\" is not an axis value from -1 to 1"},
+        {"at 0 axis MCLR 1e-40", "s.scn:1: \"1e-40\" is too near 0 for an axis value (write 0)"},
+        {"at 0 axis MCLR -1e-300", "s.scn:1: \"-1e-300\" is too near 0 for an axis value (write 0)"},
+        {"at 0 axis MCLR 1e-400", "s.scn:1: \"1e-400\" is not an axis value from -1 to 1"},
+        {"", "s.scn: the scenario has no steps, so it would check nothing"},
+        {"# only a comment\n\n   # and another\n", "s.scn: the scenario has no steps, so it would check nothing"},
+        {"at 0 expect transform /A turn 0 0 0", "s.scn:1: \"turn\" is not position, euler or scale"},
+        {"at 0 expect transform /A euler 0 x 0", "s.scn:1: \"x\" is not a number"},
+        {"at 0 expect transform A scale 1 1 1", "s.scn:1: \"A\" is not a path from a root (it starts with /)"},
         {"\nat x quit", "s.scn:2: \"x\" is not a time in seconds"},
         {"at -1 quit", "s.scn:1: \"-1\" is not a time in seconds"},
         {"at 1 quit\nat 0.5 quit", "s.scn:2: steps go in time order; 0.5 comes after 1.000000"},
@@ -64,9 +72,19 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {{"--scene"}, "--scene needs a value"},
         {{"--scene", "--headless"}, "--scene needs a value"},
         {{"--size", "12x"}, "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not \"12x\""},
-        {{"--level", "-3"}, "--level wants a level number, 1 or more, not \"-3\""},
+        {{"--level", "-3"}, "--level wants a level number from 1 to 10, not \"-3\""},
+        {{"--level", "0"}, "--level wants a level number from 1 to 10, not \"0\""},
+        {{"--level", "11"}, "--level wants a level number from 1 to 10, not \"11\""},
+        {{"--size", "0x0"}, "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not \"0x0\""},
+        {{"--size", "800x63"}, "--size wants WIDTHxHEIGHT in pixels, such as 1280x720, not \"800x63\""},
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty word"},
+        {{"--scene", ""}, "--scene needs a value, not an empty word"},
+        {{"--screenshot-dir", ""}, "--screenshot-dir needs a value, not an empty word"},
         {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
     };
+    // The edges that are good: the first and last level, the smallest window.
+    for (const char* level : {"1", "10"}) EXPECT_EQ(parseOptions({"--level", level}).error, "") << level;
+    EXPECT_EQ(parseOptions({"--size", "64x64"}).error, "");
     for (const Case& c : cases) EXPECT_EQ(parseOptions(c.args).error, c.error) << c.args[0];
 
     const auto good = parseOptions({"--headless", "--scene", "MainMenu", "--frames", "30", "--frame-rate", "30",

@@ -1,5 +1,5 @@
-// A saving process killed at random moments must leave either the last set it reported as saved
-// or the one it was saving, never a mix and never a damaged file.
+// A saving process killed at any step of a save must leave either the set saved before or the one
+// it was saving, never a mix and never a damaged file.
 #include "platform/services/prefs_store.h"
 
 #include "test_support.h"
@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
-#include <random>
+#include <algorithm>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -64,77 +64,77 @@ prefs_format::Values intactValuesIn(const std::filesystem::path& path) {
     return decoded.values;
 }
 
-// Child: continues from what is on disk and reports each completed flush through the pipe.
-[[noreturn]] void saveForever(const std::filesystem::path& dir, int reportFd) {
-    PrefsStore store(dir);
-    for (int i = store.getInt("counter", -1) + 1;; ++i) {
-        writeSet(store, i);
-        if (!store.flush()) ::_exit(3);
-        if (::write(reportFd, &i, sizeof i) != static_cast<ssize_t>(sizeof i)) ::_exit(4);
-    }
+// The steps of one flush that touch the disk, in order, as the store names them.
+std::vector<std::string> flushSteps(const std::filesystem::path& dir, int set) {
+    static std::vector<std::string>* seen = nullptr;
+    std::vector<std::string> steps;
+    seen = &steps;
+    PrefsStore::beforeFlushStep = [](std::string_view step) { seen->emplace_back(step); };
+    // On a copy, so that the folder under test is untouched.
+    TempDir copy;
+    std::filesystem::copy(dir, copy.path(), std::filesystem::copy_options::recursive);
+    PrefsStore store(copy.path());
+    writeSet(store, set);
+    EXPECT_TRUE(store.flush());
+    PrefsStore::beforeFlushStep = nullptr;
+    return steps;
 }
 
-// The last number reported, or `previous` if the child reported nothing.
-int lastReported(int readFd, int previous) {
-    int last = previous;
-    int value = 0;
-    ssize_t n;
-    while ((n = ::read(readFd, &value, sizeof value)) != 0) {
-        if (n == static_cast<ssize_t>(sizeof value)) last = value;
-        else if (n < 0 && errno != EINTR) break;
+// Saves `set` over what is in `dir`, in a child that is killed just before flush step `killAt`.
+void saveAndDieBefore(const std::filesystem::path& dir, int set, std::size_t killAt) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        static std::size_t stepsLeft = 0;
+        stepsLeft = killAt;
+        PrefsStore::beforeFlushStep = [](std::string_view) {
+            if (stepsLeft-- == 0) ::raise(SIGKILL);
+        };
+        PrefsStore store(dir);
+        writeSet(store, set);
+        store.flush();
+        ::_exit(0);
     }
-    return last;
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child was not killed, status " << status;
 }
 
-TEST(PrefsCrashTest, KilledWhileSavingLeavesTheOldOrTheNewSet) {
-    constexpr int kRounds = 300;
-    constexpr unsigned kSeed = 20240611;
+// Every step of a flush, for a first save, a second one (no backup yet) and later ones (with a
+// backup to rotate): killed just before the step, the folder holds the old set before the file is
+// renamed into place and the new one from then on, and the backup is a complete earlier set.
+TEST(PrefsCrashTest, KilledBeforeAnyStepOfASaveLeavesTheOldOrTheNewSet) {
     TempDir temp;
-    std::mt19937 rng(kSeed);
-    std::uniform_int_distribution<int> killAfterMicros(0, 5000);
-    int onDisk = -1;
-    int roundsWithNewData = 0;
+    for (int set = 0; set < 4; ++set) {
+        const std::vector<std::string> steps = flushSteps(temp.path(), set);
+        const auto renamed = std::find(steps.begin(), steps.end(), "rename the temporary file into place");
+        ASSERT_NE(renamed, steps.end());
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+            SCOPED_TRACE("set " + std::to_string(set) + ", killed before \"" + steps[k] + "\"");
+            TempDir dir;
+            std::filesystem::copy(temp.path(), dir.path(), std::filesystem::copy_options::recursive);
+            saveAndDieBefore(dir.path(), set, k);
 
-    for (int round = 0; round < kRounds; ++round) {
-        SCOPED_TRACE("seed " + std::to_string(kSeed) + ", round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
-        pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            saveForever(temp.path(), fds[1]);
+            test::startLogCapture();
+            PrefsStore loaded(dir.path());
+            EXPECT_TRUE(test::logLines().empty()) << test::logLines()[0];
+            const bool newSetInPlace = k > static_cast<std::size_t>(renamed - steps.begin());
+            const int expected = newSetInPlace ? set : set - 1;
+            EXPECT_EQ(loaded.getInt("counter", -1), expected);
+            EXPECT_TRUE(holdsExactlySet(intactValuesIn(dir.path() / "prefs"), expected));
+            const prefs_format::Values backup = intactValuesIn(dir.path() / "prefs.bak");
+            if (!backup.empty()) {
+                EXPECT_LE(backup.at("counter"), expected);
+                EXPECT_TRUE(holdsExactlySet(backup, backup.at("counter")));
+            }
+            EXPECT_TRUE(test::fileNamesStartingWith(dir.path(), "prefs.tmp-").empty());
         }
-        ::close(fds[1]);
-        ::usleep(static_cast<useconds_t>(killAfterMicros(rng)));
-        ASSERT_EQ(::kill(pid, SIGKILL), 0);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself, status " << status;
-        const int reported = lastReported(fds[0], onDisk);
-        ::close(fds[0]);
-
-        test::startLogCapture();
-        PrefsStore loaded(temp.path());
-        ASSERT_TRUE(test::logLines().empty()) << test::logLines()[0];
-        const int found = loaded.getInt("counter", -1);
-        ASSERT_TRUE(found == reported || found == reported + 1)
-            << "reported " << reported << " saved, file holds set " << found;
-        ASSERT_TRUE(holdsExactlySet(intactValuesIn(temp.path() / "prefs"), found));
-        // The backup must be a complete earlier set too, or it could not stand in for a damaged file.
-        const prefs_format::Values backup = intactValuesIn(temp.path() / "prefs.bak");
-        if (!backup.empty()) {
-            const int backupSet = backup.at("counter");
-            ASSERT_LE(backupSet, found);
-            ASSERT_TRUE(holdsExactlySet(backup, backupSet));
-        }
-        ASSERT_TRUE(test::fileNamesStartingWith(temp.path(), "prefs.tmp-").empty());
-        if (found != onDisk) ++roundsWithNewData;
-        onDisk = found;
+        // Then the save completes, and the next set starts from it.
+        PrefsStore store(temp.path());
+        writeSet(store, set);
+        ASSERT_TRUE(store.flush());
     }
-    RecordProperty("sets_saved", onDisk + 1);
-    RecordProperty("rounds_with_new_data", roundsWithNewData);
-    std::printf("%d sets saved, %d of %d rounds saved something\n", onDisk + 1, roundsWithNewData, kRounds);
 }
 
 } // namespace

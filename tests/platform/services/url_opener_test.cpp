@@ -6,12 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -36,16 +34,6 @@ int childProcessCount() {
         if (rest >> state >> ppid && ppid == self) ++count;
     }
     return count;
-}
-
-// Polls until the condition holds or about five seconds have passed.
-template <typename Condition>
-bool eventually(Condition condition) {
-    for (int attempt = 0; attempt < 500; ++attempt) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return condition();
 }
 
 struct Record {
@@ -103,8 +91,10 @@ TEST_F(UrlOpenerTest, OpensAcceptedAddressesAsOneLiteralArgumentAndRefusesTheRes
         EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= 0x20 && ch <= 0x7E; })) << line;
     }
 
-    // Once every started xdg-open has ended and been reaped, all records are complete.
-    EXPECT_TRUE(eventually([] { return childProcessCount() == 0; })) << "xdg-open was not reaped";
+    // Once every started xdg-open has ended and been reaped, all records are complete. The wait is
+    // bounded by the test runner's timeout, not by a clock here.
+    waitUntilOpenersEnded();
+    EXPECT_EQ(childProcessCount(), 0) << "xdg-open was not reaped";
     const auto names = recordNames();
     ASSERT_EQ(names.size(), expected.size());
     std::vector<std::string> arrived;
@@ -117,6 +107,23 @@ TEST_F(UrlOpenerTest, OpensAcceptedAddressesAsOneLiteralArgumentAndRefusesTheRes
     std::sort(arrived.begin(), arrived.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(arrived, expected);
+}
+
+// Headless runs record instead of opening: the same verdicts and refusal lines, nothing started.
+TEST_F(UrlOpenerTest, RecordingStartsNothingAndRefusesAsOpeningDoes) {
+    for (const test::UrlCase& c : test::urlCases()) {
+        test::startLogCapture();
+        EXPECT_EQ(openUrl(c.url), c.accepted) << c.url;
+        const std::vector<std::string> opening = test::logLines();
+        test::startLogCapture();
+        EXPECT_EQ(recordUrl(c.url), c.accepted) << c.url;
+        EXPECT_EQ(test::logLines(), opening) << c.url;
+    }
+    waitUntilOpenersEnded();
+    const std::size_t opened = recordNames().size();
+    for (const test::UrlCase& c : test::urlCases()) recordUrl(c.url);
+    EXPECT_EQ(recordNames().size(), opened);
+    EXPECT_EQ(childProcessCount(), 0);
 }
 
 TEST_F(UrlOpenerTest, MissingXdgOpenIsReported) {

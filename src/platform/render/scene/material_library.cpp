@@ -34,6 +34,8 @@ MaterialLibrary::MaterialLibrary() {
     add("paint-green", colour(0.25f, 0.80f, 0.40f));
     add("sky-blue", colour(0.45f, 0.70f, 1.0f));
     add("cabin-red", colour(0.85f, 0.18f, 0.16f));
+    add("skin", colour(0.96f, 0.76f, 0.60f));
+    add("roof-tile", colour(0.78f, 0.26f, 0.18f));
     render::Material highlight = colour(0.35f, 1.0f, 0.45f, 0.6f);
     highlight.lit = false;
     add("highlight", highlight);

@@ -6,6 +6,7 @@
 #include "platform/render/scene/scene_frame.h"
 #include "platform/render/scene/ui_frame.h"
 #include "platform/render/sprites/sprites.h"
+#include "platform/services/picture_library.h"
 #include "platform/ui/canvas.h"
 
 namespace sw {
@@ -13,7 +14,32 @@ namespace sw {
 RenderSystem::RenderSystem(render::Renderer& renderer, std::function<render::RenderTarget()> target)
     : renderer_(renderer), target_(std::move(target)) {}
 
+render::TextureId RenderSystem::pictureTexture(std::string_view name) {
+    if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
+    const Picture* picture = PictureLibrary::get().find(name);
+    if (!picture) return render::kNoTexture;
+    render::Image image;
+    image.width = picture->width;
+    image.height = picture->height;
+    image.rgba = picture->rgba;
+    const render::TextureId id = renderer_.createTexture(image);
+    pictures_.emplace(std::string(name), id);
+    return id;
+}
+
+void RenderSystem::dropGonePictures() {
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        if (PictureLibrary::get().find(it->first)) {
+            ++it;
+            continue;
+        }
+        renderer_.destroyTexture(it->second);
+        it = pictures_.erase(it);
+    }
+}
+
 render::TextureId RenderSystem::spriteTexture(std::string_view name, int pixels) {
+    if (PictureLibrary::get().isPictureName(name)) return pictureTexture(name);
     try {
         return renderer_.spriteTexture(name, pixels);
     } catch (const render::sprites::UnknownSprite&) {
@@ -27,6 +53,7 @@ void RenderSystem::render(Engine& engine) { draw(engine); }
 void RenderSystem::draw(Engine& engine) {
     collectWorld(engine.world(), renderer_.meshes(), frame_);
     layoutCanvases();
+    dropGonePictures();
     collectUi(frame_.ui, [this](std::string_view name, int pixels) { return spriteTexture(name, pixels); });
     collectParticles(frame_.particles);
     frame_.overlay.items.clear();

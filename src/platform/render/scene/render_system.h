@@ -3,6 +3,8 @@
 // overlays into one render frame and hands it to the renderer. The same gathering serves a window,
 // an offscreen picture and a screenshot step.
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/core/subsystem.h"
@@ -29,11 +31,15 @@ public:
 
 private:
     render::TextureId spriteTexture(std::string_view name, int pixels);
+    // Downloaded pictures, uploaded on first use and let go of once the library drops them.
+    render::TextureId pictureTexture(std::string_view name);
+    void dropGonePictures();
 
     render::Renderer& renderer_;
     std::function<render::RenderTarget()> target_;
     std::vector<OverlaySource> overlays_;
     render::RenderFrame frame_;
+    std::map<std::string, render::TextureId, std::less<>> pictures_;
 };
 
 } // namespace sw

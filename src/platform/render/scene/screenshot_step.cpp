@@ -21,8 +21,20 @@ struct ScreenshotTaker::Gl {
 ScreenshotTaker::ScreenshotTaker() = default;
 ScreenshotTaker::~ScreenshotTaker() = default;
 
-std::string ScreenshotTaker::take(Engine& engine, const std::string& path) {
+std::optional<std::string> screenshotNameError(const std::string& name) {
+    const std::filesystem::path path(name);
+    if (name.empty() || name.back() == '/') return "\"" + name + "\" names no file";
+    if (path.is_absolute()) return "\"" + name + "\" is not a name inside the screenshots folder (it starts with /)";
+    for (const std::filesystem::path& part : path)
+        if (part == "..") return "\"" + name + "\" leaves the screenshots folder (it has ..)";
+    return std::nullopt;
+}
+
+std::string ScreenshotTaker::take(Engine& engine, const std::string& name) {
     try {
+        const std::filesystem::path file = folder_ / name;
+        std::filesystem::create_directories(file.parent_path());
+        const std::string path = file.string();
         if (windowCapture_) {
             render::writePng(path, windowCapture_());
             return "";
@@ -41,7 +53,8 @@ std::string ScreenshotTaker::take(Engine& engine, const std::string& path) {
 }
 
 void registerScreenshotStep(StepRegistry& registry, ScreenshotTaker& shooter) {
-    registry.add("screenshot", {1, 1, "screenshot FILE", nullptr, [&shooter](Engine& engine, const ScenarioStep& step) {
+    const auto checkName = [](const ScenarioStep& step) { return screenshotNameError(step.args[0]); };
+    registry.add("screenshot", {1, 1, "screenshot FILE", checkName, [&shooter](Engine& engine, const ScenarioStep& step) {
                                     const std::string error = shooter.take(engine, step.args[0]);
                                     if (error.empty()) return StepOutcome::ok();
                                     return StepOutcome::fail("no screenshot: " + error);

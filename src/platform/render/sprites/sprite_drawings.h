@@ -17,4 +17,11 @@ void drawCrane(SpriteCanvas& canvas);
 void drawExcavator(SpriteCanvas& canvas);
 void drawTruck(SpriteCanvas& canvas);
 
+void drawBrick(SpriteCanvas& canvas);
+void drawPipe(SpriteCanvas& canvas);
+void drawPipeBend(SpriteCanvas& canvas);
+void drawPaintPot(SpriteCanvas& canvas);
+void drawBrush(SpriteCanvas& canvas);
+void drawHand(SpriteCanvas& canvas);
+
 } // namespace sw::render::sprites

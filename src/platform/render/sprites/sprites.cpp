@@ -26,6 +26,12 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"crane", drawCrane},
         {"excavator", drawExcavator},
         {"truck", drawTruck},
+        {"brick", drawBrick},
+        {"pipe", drawPipe},
+        {"pipe_bend", drawPipeBend},
+        {"paint_pot", drawPaintPot},
+        {"brush", drawBrush},
+        {"hand", drawHand},
     };
     return drawings;
 }

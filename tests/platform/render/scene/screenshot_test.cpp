@@ -11,10 +11,12 @@
 #include "platform/render/scene/mesh_renderer.h"
 #include "platform/render/scene/screenshot_step.h"
 #include "platform/render/screenshot.h"
+#include "platform/runner/scenario.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_factory.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace sw::test {
 namespace {
@@ -58,8 +60,11 @@ TEST_F(Screenshot, CameraLightingAndUiComeThrough) {
     buildYard();
     runFrames(1);
     ScreenshotTaker shooter;
-    const auto path = std::filesystem::temp_directory_path() / "sw-screenshot-test.png";
-    const std::string error = shooter.take(engine, path.string());
+    const ScratchFolder scratch("sw-screenshot-test");
+    const auto folder = scratch.path();
+    shooter.setFolder(folder);
+    const auto path = folder / "yard" / "first.png";
+    const std::string error = shooter.take(engine, "yard/first.png");
     if (error.find("EGL") != std::string::npos) GTEST_SKIP() << error;
     ASSERT_EQ(error, "");
     const render::Image shot = render::readPng(path.string());
@@ -85,7 +90,33 @@ TEST_F(Screenshot, CameraLightingAndUiComeThrough) {
         }
     EXPECT_GT(dark, 40);
     EXPECT_GT(light, 1000);
-    std::filesystem::remove(path);
+}
+
+// A scenario comes with a bug report: its screenshots can't be aimed at the player's own files.
+TEST(ScreenshotNames, OnlyNamesInsideTheScreenshotsFolderAreTaken) {
+    struct Case {
+        const char* name;
+        const char* error;   // "" when the name is good
+    };
+    const Case cases[] = {
+        {"level-1.png", ""},
+        {"levels/level-1.png", ""},
+        {"./a.png", ""},
+        {"a..b.png", ""},
+        {"", "\"\" names no file"},
+        {"shots/", "\"shots/\" names no file"},
+        {"/home/player/.bashrc", "\"/home/player/.bashrc\" is not a name inside the screenshots folder (it starts with /)"},
+        {"../prefs", "\"../prefs\" leaves the screenshots folder (it has ..)"},
+        {"a/../../b.png", "\"a/../../b.png\" leaves the screenshots folder (it has ..)"},
+        {"..", "\"..\" leaves the screenshots folder (it has ..)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(screenshotNameError(c.name).value_or(""), c.error) << c.name;
+
+    // The registry keeps the step for the program run, so its shooter lives as long.
+    static ScreenshotTaker shooter;
+    registerScreenshotStep(StepRegistry::get(), shooter);
+    EXPECT_EQ(parseScenario("at 1 screenshot ../../.profile\n", "bug.scn").error,
+              "bug.scn:1: \"../../.profile\" leaves the screenshots folder (it has ..)");
 }
 
 } // namespace

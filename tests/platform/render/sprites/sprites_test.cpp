@@ -26,10 +26,13 @@ int solidInRow(const Image& image, int y) {
 const std::vector<std::string> kIcons{"panel", "circle", "lock", "arrow_left", "arrow_right", "arrow_up",
                                       "arrow_down", "star", "play", "pause", "gear"};
 const std::vector<std::string> kMachines{"crane", "excavator", "truck"};
+// The hands-on games' pieces and the hint's hand.
+const std::vector<std::string> kTools{"brick", "pipe", "pipe_bend", "paint_pot", "brush", "hand"};
 
 TEST(Sprites, EveryNameDrawsAPictureWithShapeAndSpace) {
     std::vector<std::string> expected = kIcons;
     expected.insert(expected.end(), kMachines.begin(), kMachines.end());
+    expected.insert(expected.end(), kTools.begin(), kTools.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(sprites::names(), expected);
     for (const std::string& name : sprites::names()) {

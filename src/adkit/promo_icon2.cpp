@@ -1,0 +1,70 @@
+#include <algorithm>
+
+#include "adkit/promo_icon2.h"
+
+#include "adkit/promo_feed.h"
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/services/app_service.h"
+#include "platform/services/web_service.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+
+namespace sw {
+
+SW_REGISTER(PromoIcon2) {
+    type.field("promoImage", &PromoIcon2::promoImage)
+        .field("countAds", &PromoIcon2::countAds)
+        .field("promoText", &PromoIcon2::promoText)
+        .field("thumbURL", &PromoIcon2::thumbURL)
+        .field("link", &PromoIcon2::link)
+        .classState([] { PromoIcon2::pickGame = 0; });
+    type.method("goPromoGame", &PromoIcon2::goPromoGame);
+}
+
+void PromoIcon2::setOpacity(float alpha) { object().getComponent<CanvasGroup>()->alpha = alpha; }
+
+void PromoIcon2::onFirstFrame() { startSequence(loadFeed()); }
+
+void PromoIcon2::goPromoGame() {
+    AppService::get().openUrl(link);
+    startSequence(loadFeed());
+}
+
+Task PromoIcon2::loadFeed() {
+    setOpacity(0);
+    const std::string url = feedAddress(crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS, crossPromoXMLUrlWeb);
+    WebRequestRef feedRequest = WebService::get().download(url, Download::Text);
+    co_await waitFor(feedRequest);
+    if (!feedRequest->error().empty()) {
+        log("Quenzo icon ERROR: " + feedRequest->error());
+        co_return;
+    }
+    FeedDocument doc;
+    if (!parseFeed(doc, feedRequest->text(), url) || !readCount(doc, countAds)) co_return;
+    const PromoPick pick = promotionPick(doc, pickGame, countAds, AppService::get().identifier());
+    takePicks(pick, {promoText, thumbURL, link},
+              [this] {
+                  log("quenzo icon name matched");
+                  if (++thisGameReloads_ <= std::max(countAds, 1)) startSequence(loadFeed());
+                  else thisGameReloads_ = 0;
+              },
+              [this] {
+                  thisGameReloads_ = 0;
+                  log("starting thumb setting : " + thumbURL);
+                  startSequence(setThumb());
+              });
+}
+
+Task PromoIcon2::setThumb() {
+    WebRequestRef picture = WebService::get().download(pictureAddress(thumbURL), Download::Picture);
+    co_await waitFor(picture);
+    if (picture->progress() == 1.0f) {
+        promoImage->texture = picture->textureName();
+        // The texture name keeps the picture only while its download is held.
+        heldPicture_ = picture;
+        setOpacity(1);
+    }
+}
+
+} // namespace sw

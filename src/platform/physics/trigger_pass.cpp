@@ -1,0 +1,86 @@
+// Trigger overlaps, found apart from the library's contact pipeline: triggers and the colliders
+// that can enter them are swept along x, and only pairs with a trigger on one side are tested, so
+// bodies that never meet each other cost nothing here.
+#include <algorithm>
+
+#include "platform/physics/layer_matrix.h"
+#include "platform/physics/physics_impl.h"
+
+namespace sw::detail {
+
+namespace {
+struct Proxy {
+    ColliderSlot* slot;
+    float minX, maxX;
+};
+
+bool boundsMeet(const ColliderSlot& a, const ColliderSlot& b) {
+    return a.aabbMin.y() <= b.aabbMax.y() && b.aabbMin.y() <= a.aabbMax.y() && a.aabbMin.z() <= b.aabbMax.z() &&
+           b.aabbMin.z() <= a.aabbMax.z() && a.aabbMin.x() <= b.aabbMax.x() && b.aabbMin.x() <= a.aabbMax.x();
+}
+
+void prune(std::vector<Proxy>& active, float minX) {
+    std::erase_if(active, [minX](const Proxy& p) { return p.maxX < minX; });
+}
+} // namespace
+
+void PhysicsImpl::findTriggers(const LayerMatrix& layers, std::vector<std::uint64_t>& now) {
+    static thread_local std::vector<Proxy> triggers, others, activeTriggers, activeOthers;
+    triggers.clear();
+    others.clear();
+    for (auto& sp : colliders) {
+        ColliderSlot& s = *sp;
+        if (!s.alive) continue;
+        s.shape->getAabb(s.pose, s.aabbMin, s.aabbMax);
+        (s.trigger ? triggers : others).push_back({&s, s.aabbMin.x(), s.aabbMax.x()});
+    }
+    if (!triggers.empty()) {
+        auto byMin = [](const Proxy& a, const Proxy& b) { return a.minX < b.minX; };
+        std::sort(triggers.begin(), triggers.end(), byMin);
+        std::sort(others.begin(), others.end(), byMin);
+        activeTriggers.clear();
+        activeOthers.clear();
+
+        auto test = [&](ColliderSlot& a, ColliderSlot& b) {
+            // A trigger fires only where a body takes part, and never between parts of one body.
+            if (!a.body && !b.body) return;
+            if (a.body == b.body) return;
+            if (!layers.meets(a.layer, b.layer) || !boundsMeet(a, b)) return;
+            if (!overlaps(*this, a, b)) return;
+            const std::uint64_t key = pairKey(a.id, b.id);
+            now.push_back(key);
+            if (std::binary_search(triggerPairs.begin(), triggerPairs.end(), key)) return;
+            PendingEvent e;
+            e.key = key;
+            e.a = a.id < b.id ? a.handle : b.handle;
+            e.b = a.id < b.id ? b.handle : a.handle;
+            pending.push_back(std::move(e));
+        };
+        std::size_t i = 0, j = 0;
+        while (i < triggers.size()) {
+            if (j < others.size() && others[j].minX < triggers[i].minX) {
+                const Proxy& o = others[j++];
+                prune(activeTriggers, o.minX);
+                for (const Proxy& t : activeTriggers) test(*t.slot, *o.slot);
+                activeOthers.push_back(o);
+            } else {
+                const Proxy& t = triggers[i++];
+                prune(activeTriggers, t.minX);
+                prune(activeOthers, t.minX);
+                for (const Proxy& o : activeOthers) test(*t.slot, *o.slot);
+                for (const Proxy& u : activeTriggers) test(*t.slot, *u.slot);
+                activeTriggers.push_back(t);
+            }
+        }
+        // Colliders that start after the last trigger began still meet the triggers that reach them.
+        for (; j < others.size(); ++j) {
+            const Proxy& o = others[j];
+            prune(activeTriggers, o.minX);
+            if (activeTriggers.empty()) break;
+            for (const Proxy& t : activeTriggers) test(*t.slot, *o.slot);
+        }
+    }
+    std::sort(now.begin(), now.end());
+}
+
+} // namespace sw::detail
