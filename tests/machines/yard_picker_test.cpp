@@ -66,6 +66,16 @@ TEST_F(Yard, ParkedVehiclesKeepRunningWithoutControlSoThatTheyStandOnTheirWheels
     }
 }
 
+TEST_F(Yard, TappingAParkedMachinePicksIt) {
+    YardBay& bay = part("Bay").addComponent<YardBay>();
+    bay.picker = &picker;
+    bay.index = 2;
+    runFrames(1);
+    bay.onPointerClick(PointerEvent{});
+    EXPECT_EQ(picker.picked, 2);
+    EXPECT_TRUE(picker.controls[2]->activeSelf());
+}
+
 TEST_F(Yard, NextAndPreviousGoRoundTheRow) {
     const struct {
         void (YardPicker::*press)();

@@ -47,8 +47,10 @@ void Canvas::applyLayout() {
     const glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
     const float s = scaleFactor();
     Transform& t = transform();
-    t.setLocalPosition(glm::vec3(pivot * Screen::get().size(), 0.0f));
-    t.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Placed in world terms, so that a canvas carried by a machine (its controls) stays on the
+    // screen wherever a level parks the machine.
+    t.setPosition(glm::vec3(pivot * Screen::get().size(), 0.0f));
+    t.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.setLocalScale(glm::vec3(s, s, 1.0f));
 }
 
