@@ -1,6 +1,7 @@
-// The real game, headless on the fixed clock: the main menu and a running level, with every
-// facility in the frame. Each benchmark settles the scene first, then times frames and counts the
-// heap allocations they make; steady play should make none.
+// The real game on the fixed clock: the main menu and a running level, with every facility in the
+// frame, headless and drawn (offscreen, 1280 x 720, through the same gathering a window uses).
+// Each benchmark settles the scene first, then times frames and counts the heap allocations they
+// make; steady play should make none.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,6 +11,11 @@
 #include "allocation_counter.h"
 #include "app/game.h"
 #include "platform/core/log.h"
+#include "platform/input/screen.h"
+#include "platform/render/gl/gl_context.h"
+#include "platform/render/gl/offscreen_target.h"
+#include "platform/render/renderer.h"
+#include "platform/render/scene/render_system.h"
 
 namespace sw {
 namespace {
@@ -23,15 +29,35 @@ std::string freshDataDir() {
     return made ? made : "/tmp";
 }
 
-void playFrames(benchmark::State& state, Options options, double settleSeconds) {
+// What draws the frames of a drawn run: an offscreen picture of a window's size.
+struct Drawing {
+    Drawing() : context(render::HeadlessGlContext::create()), target(kWidth, kHeight) {}
+    static constexpr int kWidth = Screen::kDefaultWidth, kHeight = Screen::kDefaultHeight;
+    std::unique_ptr<render::HeadlessGlContext> context;
+    render::OffscreenTarget target;
+    render::Renderer renderer;
+    RenderSystem system{renderer, [this] { return target.target(); }};
+};
+
+void playFrames(benchmark::State& state, Options options, double settleSeconds, bool drawn) {
     Log::get().toNowhere();
     const std::string dataDir = freshDataDir();
-    options.headless = true;
+    options.headless = !drawn;
     options.dataDir = dataDir;
     {
         Game game(options, audio::AudioOutput::Silent);
         Engine& engine = game.engine();
-        engine.setHeadless(true);
+        std::unique_ptr<Drawing> drawing;
+        if (drawn) {
+            try {
+                drawing = std::make_unique<Drawing>();
+            } catch (const render::GlContextError& e) {
+                state.SkipWithError(e.what());
+                return;
+            }
+            engine.addSubsystem(drawing->system);
+        }
+        engine.setHeadless(!drawn);
         if (!engine.loadSceneNow(game.firstScene())) {
             state.SkipWithError(("the scene " + game.firstScene() + " did not load").c_str());
             return;
@@ -46,24 +72,36 @@ void playFrames(benchmark::State& state, Options options, double settleSeconds) 
         }
         state.counters["allocs_per_frame"] = static_cast<double>(bench::heapAllocations() - before) / static_cast<double>(frames);
         state.SetLabel(scene);
+        engine.world().clear();
+        if (drawing) engine.removeSubsystem(drawing->system);
     }
     std::filesystem::remove_all(dataDir);
 }
 
-void MainMenuFrame(benchmark::State& state) {
+Options mainMenu() {
     Options options;
     options.scene = "MainMenu";
-    playFrames(state, options, 2.0);
+    return options;
 }
-BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 // Level 1 with its machine, past its loading and the briefing's first frames.
-void Level1Frame(benchmark::State& state) {
+Options level1() {
     Options options;
     options.level = 1;
-    playFrames(state, options, 5.0);
+    return options;
 }
+
+void MainMenuFrame(benchmark::State& state) { playFrames(state, mainMenu(), 2.0, false); }
+BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void Level1Frame(benchmark::State& state) { playFrames(state, level1(), 5.0, false); }
 BENCHMARK(Level1Frame)->Unit(benchmark::kMicrosecond);
+
+void MainMenuFrameDrawn(benchmark::State& state) { playFrames(state, mainMenu(), 2.0, true); }
+BENCHMARK(MainMenuFrameDrawn)->Unit(benchmark::kMillisecond);
+
+void Level1FrameDrawn(benchmark::State& state) { playFrames(state, level1(), 5.0, true); }
+BENCHMARK(Level1FrameDrawn)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sw

@@ -77,7 +77,7 @@ glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
 namespace {
 // Products of float quaternions drift by about a rounding step each; this many stay well inside
 // the 1e-4 degrees a reading may be off.
-constexpr std::uint8_t kStepsBetweenExact = 16;
+constexpr std::uint8_t kStepsBetweenExact = 32;
 
 glm::vec3 onAxis(int axis, float degrees) {
     glm::vec3 e(0.0f);

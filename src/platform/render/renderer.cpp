@@ -50,12 +50,11 @@ void Renderer::destroyTexture(TextureId id) {
 }
 
 TextureId Renderer::spriteTexture(std::string_view name, int size) {
-    const auto key = std::make_pair(std::string(name), size);
-    if (auto it = sprites_.find(key); it != sprites_.end()) {
+    if (auto it = sprites_.find(std::pair<std::string_view, int>(name, size)); it != sprites_.end()) {
         return it->second;
     }
     const TextureId id = textures_.create(sprites::make(name, size));
-    sprites_.emplace(key, id);
+    sprites_.emplace(std::make_pair(std::string(name), size), id);
     return id;
 }
 

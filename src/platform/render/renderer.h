@@ -48,7 +48,16 @@ private:
     MeshCache meshes_;
     TextureStore textures_;
     std::unique_ptr<Passes> passes_;
-    std::map<std::pair<std::string, int>, TextureId, std::less<>> sprites_;
+    // Sprites by name and size, found by the name as given, so that a steady frame makes no string.
+    struct SpriteKeyLess {
+        using is_transparent = void;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            const std::string_view x = a.first, y = b.first;
+            return x != y ? x < y : a.second < b.second;
+        }
+    };
+    std::map<std::pair<std::string, int>, TextureId, SpriteKeyLess> sprites_;
     RenderStats stats_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_elements.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 
 #include <glm/matrix.hpp>
 
@@ -81,20 +82,26 @@ void collectUiElements(Canvas& canvas, std::vector<UiElement>& out) {
         return true;
     };
     walk(canvas.object(), canvas, kTop, false, add);
-    // A button may show a graphic anywhere in its canvas, before or after it in scene order.
-    std::unordered_map<const Graphic*, std::size_t> at;
-    at.reserve(out.size() - first);
-    for (std::size_t i = first; i < out.size(); ++i) at[out[i].graphic] = i;
-    std::vector<Button*> buttons;
+    // A button may show a graphic anywhere in its canvas, before or after it in scene order: the
+    // canvas's elements by graphic, searched for each button's. Both lists are kept between
+    // frames, so that a steady frame needs no memory.
+    static std::vector<std::pair<const Graphic*, std::size_t>> byGraphic;
+    static std::vector<Button*> buttons;
+    byGraphic.clear();
+    for (std::size_t i = first; i < out.size(); ++i) byGraphic.emplace_back(out[i].graphic, i);
+    std::sort(byGraphic.begin(), byGraphic.end());
+    buttons.clear();
     runningButtons(canvas.object(), canvas, buttons);
     for (Button* b : buttons) {
-        auto it = at.find(b->graphic());
-        if (it != at.end()) out[it->second].color = times(out[it->second].color, b->tint());
+        const Graphic* g = b->graphic();
+        auto it = std::lower_bound(byGraphic.begin(), byGraphic.end(), std::pair<const Graphic*, std::size_t>{g, 0});
+        if (it != byGraphic.end() && it->first == g) out[it->second].color = times(out[it->second].color, b->tint());
     }
 }
 
-std::vector<UiElement> collectUiElements() {
-    std::vector<UiElement> out;
+const std::vector<UiElement>& collectUiElements() {
+    static std::vector<UiElement> out;
+    out.clear();
     for (Canvas* c : Canvas::inDrawOrder()) collectUiElements(*c, out);
     return out;
 }

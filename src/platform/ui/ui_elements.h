@@ -31,7 +31,8 @@ struct UiElement {
 };
 
 void collectUiElements(Canvas& canvas, std::vector<UiElement>& out);
-std::vector<UiElement> collectUiElements();
+// Every running canvas's elements, in one list kept between calls (valid until the next call).
+const std::vector<UiElement>& collectUiElements();
 
 // The top-most raycast target of the canvases under a screen point; nullptr when none.
 Object* raycastUi(glm::vec2 screenPoint);

@@ -73,7 +73,7 @@ void ShaderProgram::use() const {
 }
 
 int ShaderProgram::location(const char* uniform) {
-    auto it = locations_.find(uniform);
+    auto it = locations_.find(std::string_view(uniform));
     if (it == locations_.end()) {
         it = locations_.emplace(uniform, glGetUniformLocation(program_, uniform)).first;
     }

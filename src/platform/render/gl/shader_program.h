@@ -41,9 +41,15 @@ public:
 private:
     int location(const char* uniform);
 
+    // Looked up by the name as given, so that setting a uniform every frame makes no string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     std::string name_;
     std::uint32_t program_ = 0;
-    std::unordered_map<std::string, int> locations_;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> locations_;
 };
 
 } // namespace sw::render

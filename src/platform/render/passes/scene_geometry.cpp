@@ -140,8 +140,11 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
         receivers.emplace(view.shadow->receiverViewProjection);
     }
 
-    std::vector<Candidate> opaque;
-    std::vector<Candidate> transparent;
+    // Kept between frames, so that a steady scene needs no memory to draw.
+    static std::vector<Candidate> opaque;
+    static std::vector<Candidate> transparent;
+    opaque.clear();
+    transparent.clear();
     for (const MeshInstance& instance : instances) {
         assert(meshes.contains(instance.mesh) && "a mesh instance names a mesh the cache never made");
         if (!meshes.contains(instance.mesh)) {
@@ -169,8 +172,11 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
     std::sort(opaque.begin(), opaque.end(), [](const Candidate& a, const Candidate& b) {
         return std::tie(a.instance->material.texture, a.depth) < std::tie(b.instance->material.texture, b.depth);
     });
-    std::stable_sort(transparent.begin(), transparent.end(),
-                     [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
+    // Far to near; at equal depth in the frame's order (instances sit in one list, so their
+    // addresses give it), as a stable sort would leave them, without its buffer.
+    std::sort(transparent.begin(), transparent.end(), [](const Candidate& a, const Candidate& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.instance < b.instance;
+    });
     appendRanges(opaque, meshes, out, out.opaque);
     appendRanges(transparent, meshes, out, out.transparent);
     return opaque.size() + transparent.size();

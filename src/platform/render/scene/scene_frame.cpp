@@ -10,9 +10,16 @@ namespace sw {
 
 void collectWorld(World& world, render::MeshCache& meshes, render::RenderFrame& frame) {
     frame.meshes.clear();
-    Camera* camera = nullptr;
-    bool sunFound = false, lightingFound = false;
-    world.forEachObject([&](Object& o) {
+    // What the visit finds, reached through one pointer, so that the visitor fits inside its
+    // std::function and a frame makes no allocation for it.
+    struct Found {
+        Camera* camera = nullptr;
+        bool sun = false, lighting = false;
+        render::MeshCache& meshes;
+        render::RenderFrame& frame;
+    } found{nullptr, false, false, meshes, frame};
+    world.forEachObject([f = &found](Object& o) {
+        auto& [camera, sunFound, lightingFound, meshes, frame] = *f;
         if (!o.activeInHierarchy()) return true;
         for (auto& c : o.components()) {
             auto* b = dynamic_cast<Behaviour*>(c.get());
@@ -36,7 +43,7 @@ void collectWorld(World& world, render::MeshCache& meshes, render::RenderFrame& 
         }
         return true;
     });
-    if (camera) {
+    if (Camera* camera = found.camera) {
         const render::Sky sky = frame.camera.sky;
         frame.camera = camera->view();
         frame.camera.sky = sky;
