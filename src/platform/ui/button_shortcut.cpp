@@ -6,6 +6,8 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_parts.h"
 
 namespace sw {
@@ -44,8 +46,11 @@ bool ButtonShortcut::pressedBy(const InputEvent& event) const {
 bool ButtonShortcut::tappable() const {
     Button* button = uiPart<Button>(object());
     if (!isActiveAndEnabled() || !button || !button->isActiveAndEnabled() || !button->interactable) return false;
-    for (const Object* o = &object(); o; o = o->parent())
-        if (auto* canvas = uiPart<Canvas>(*o)) return canvas->isActiveAndEnabled();
+    const RectTransform* rect = uiPart<RectTransform>(object());
+    if (!rect) return false;
+    // A tap on its middle must reach it: a panel or the grown-up's gate over it takes the key too.
+    for (const Object* hit = raycastUi(rect->screenCentre()); hit; hit = hit->parent())
+        if (hit == &object()) return true;
     return false;
 }
 
@@ -53,8 +58,13 @@ void ButtonShortcut::pressAll(const InputEvent& event) {
     // Decided before any click: a click may show, hide or remove other shortcuts' buttons, and one
     // key press must not reach a button that its own click brought up.
     std::vector<Ref<Button>> pressed;
-    for (ButtonShortcut* s : runningShortcuts())
-        if (s->pressedBy(event) && s->tappable()) pressed.emplace_back(uiPart<Button>(s->object()));
+    bool laidOut = false;
+    for (ButtonShortcut* s : runningShortcuts()) {
+        if (!s->pressedBy(event)) continue;
+        // A button that came up since the last layout is found where it is drawn this frame.
+        if (!laidOut) layoutCanvases(), laidOut = true;
+        if (s->tappable()) pressed.emplace_back(uiPart<Button>(s->object()));
+    }
     for (const Ref<Button>& b : pressed)
         if (Button* button = b.get()) button->click();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A key and a controller button that press the on-screen button on the same object, placed beside
 // it in its scene or template file: the shortcut clicks the button once each time the key or
-// controller button goes down, and only while a finger could tap it (shown, with its canvas, and
-// interactable), so that keys never do what the screen does not offer.
+// controller button goes down, and only while a finger could tap it (shown, interactable, and not
+// covered by anything that takes taps), so that keys never do what the screen does not offer.
 #include <vector>
 
 #include "platform/core/component.h"

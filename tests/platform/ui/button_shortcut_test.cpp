@@ -60,13 +60,18 @@ TEST_F(Shortcut, EachPressOfTheKeyOrTheControllerButtonClicksOnce) {
 }
 
 TEST_F(Shortcut, PressesNothingWhileTheButtonCannotBeTapped) {
+    Object* cover = &createCanvas(world(), "Cover", 5);
+    createElement(*cover, "Shade", {0, 0, 1280, 720}).addComponent<Image>();
+    runFrames(1);
     const std::pair<const char*, std::function<void(bool)>> cases[] = {
         {"the button hidden", [&](bool on) { drop->setActive(on); }},
         {"the panel around it hidden", [&](bool on) { panel->setActive(on); }},
         {"its canvas disabled", [&](bool on) { canvas->getComponent<Canvas>()->setEnabled(on); }},
         {"the button disabled", [&](bool on) { button->setEnabled(on); }},
         {"the button not interactable", [&](bool on) { button->interactable = on; }},
+        {"a canvas over it", [&](bool on) { cover->getComponent<Canvas>()->setEnabled(!on); }},
     };
+    cover->getComponent<Canvas>()->setEnabled(false);
     for (const auto& [what, turn] : cases) {
         turn(false);
         pressSpace();
