@@ -24,7 +24,6 @@ bool drawsAfter(const Canvas& a, const Canvas& b) {
 
 SW_REGISTER(Canvas) {
     type.field("sortOrder", &Canvas::sortOrder)
-        .field("topLayer", &Canvas::topLayer)
         .field("referenceWidth", &Canvas::referenceWidth)
         .field("referenceHeight", &Canvas::referenceHeight)
         .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)

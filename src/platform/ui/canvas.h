@@ -21,6 +21,8 @@ class Canvas : public Behaviour {
     SW_TYPE(Canvas, Behaviour)
 public:
     int sortOrder = 0;
+    // Set in code only, never from a scene file, so that what the game puts there (a barrier a
+    // child must not get past) stays above every canvas a scene brings.
     bool topLayer = false;
     float referenceWidth = 1280;
     float referenceHeight = 720;
