@@ -48,7 +48,7 @@ bool ButtonShortcut::tappable() const {
     if (!isActiveAndEnabled() || !button || !button->isActiveAndEnabled() || !button->interactable) return false;
     const RectTransform* rect = uiPart<RectTransform>(object());
     if (!rect) return false;
-    // A tap on its middle must reach it: a panel or the grown-up's gate over it takes the key too.
+    // A tap on its middle must reach it: whatever covers the button takes its key as well.
     for (const Object* hit = raycastUi(rect->screenCentre()); hit; hit = hit->parent())
         if (hit == &object()) return true;
     return false;
