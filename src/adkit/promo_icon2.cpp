@@ -22,7 +22,13 @@ SW_REGISTER(PromoIcon2) {
     type.method("goPromoGame", &PromoIcon2::goPromoGame);
 }
 
-void PromoIcon2::setOpacity(float alpha) { object().getComponent<CanvasGroup>()->alpha = alpha; }
+void PromoIcon2::setOpacity(float alpha) {
+    auto* group = object().getComponent<CanvasGroup>();
+    group->alpha = alpha;
+    // A group at opacity 0 still takes taps, and a tap on an icon the child cannot see would open
+    // the grown-up's gate for a store page nobody chose.
+    group->blocksRaycasts = alpha > 0;
+}
 
 void PromoIcon2::onFirstFrame() { startSequence(loadFeed()); }
 

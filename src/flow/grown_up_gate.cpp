@@ -9,6 +9,7 @@
 #include "platform/core/world.h"
 #include "platform/services/app_service.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
@@ -18,8 +19,6 @@ namespace sw {
 SW_REGISTER(GrownUpGate) {}
 
 namespace {
-// Over every canvas a scene may hold.
-constexpr int kSortOrder = 1000;
 // Two-digit numbers make two-digit answers: a child mashing buttons hits one in a hundred.
 constexpr int kSmallest = 12, kLargest = 49;
 
@@ -88,7 +87,10 @@ GrownUpGate* GrownUpGate::shown(World& world) {
 
 GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed) {
     if (GrownUpGate* earlier = shown(world)) earlier->close();
-    Object& root = createCanvas(world, kRootName, kSortOrder);
+    Object& root = createCanvas(world, kRootName);
+    // The child-safety barrier: whatever raises itself over every canvas (a promotion popping up
+    // while the gate is open) still stays below it.
+    root.getComponent<Canvas>()->topLayer = true;
     GrownUpGate& gate = root.addComponent<GrownUpGate>();
     gate.passed_ = std::move(passed);
     // The sums differ from one showing to the next, yet a run on the fixed clock (and the replay

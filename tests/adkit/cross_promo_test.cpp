@@ -13,6 +13,9 @@
 #include "platform/services/promo_server.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_elements.h"
+#include "platform/ui/ui_factory.h"
 
 namespace sw::test {
 namespace {
@@ -32,9 +35,8 @@ protected:
         return *copy.getComponentInChildren<CrossPromo>(true);
     }
     PromoIcon2& addIcon() {
-        Object& canvas = world().scene().createRoot("IconCanvas");
-        canvas.addComponent<Canvas>();
-        Object& o = canvas.addChild("Icon");
+        Object& canvas = createCanvas(world(), "IconCanvas");
+        Object& o = createElement(canvas, "Icon", {24, 24, 150, 150});
         o.addComponent<CanvasGroup>();
         auto& image = o.addComponent<RawImage>();
         auto& icon = o.addComponent<PromoIcon2>();
@@ -271,6 +273,24 @@ TEST_F(Promotion, TheIconShowsOnlyAFullyArrivedPictureAndRotatesOnItsOwn) {
     EXPECT_EQ(iconAlpha(), 0) << "its picture failed";
     EXPECT_EQ(PromoIcon2::pickGame, 2);
     EXPECT_EQ(CrossPromo::pickGame, 1);
+}
+
+TEST_F(Promotion, TheIconTakesTapsOnlyWhileItIsShown) {
+    web.answers[iconFeed].body = promoFeed(3, {1, 2, 3});
+    answerPictures(1);
+    PromoIcon2& icon = addIcon();
+    auto tappable = [&] {
+        layoutCanvases();
+        return raycastUi(icon.object().getComponent<RectTransform>()->screenCentre()) == &icon.object();
+    };
+    runFrames(1);
+    EXPECT_FALSE(tappable()) << "its picture has not arrived";
+    settle();
+    EXPECT_TRUE(tappable()) << "shown";
+    icon.goPromoGame();
+    EXPECT_FALSE(tappable()) << "hidden while the next game loads";
+    settle();
+    EXPECT_FALSE(tappable()) << "the next picture has not arrived";
 }
 
 TEST_F(Promotion, TheIconSkipsThisGame) {

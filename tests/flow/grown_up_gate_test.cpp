@@ -2,10 +2,12 @@
 // main menu.
 #include <gtest/gtest.h>
 
+#include "adkit/cross_promo.h"
 #include "flow/game_settings.h"
 #include "flow/grown_up_gate.h"
 #include "menu_taps.h"
 #include "platform/core/object.h"
+#include "platform/ui/canvas.h"
 
 namespace sw::test {
 namespace {
@@ -59,6 +61,23 @@ TEST_F(Gate, ClosingOpensNothing) {
     EXPECT_EQ(gate(), nullptr);
     runFrames(10);
     EXPECT_TRUE(openedUrls.empty());
+}
+
+TEST_F(Gate, StaysOverAPromotionThatRaisesItselfOverEveryCanvas) {
+    tap("/MenuCanvas/MainMenu/btnMoreFun");
+    ASSERT_NE(gate(), nullptr);
+    Object& copy = world().instantiate(*templates.prototype("cross_promo"));
+    CrossPromo& promo = *copy.getComponentInChildren<CrossPromo>(true);
+    runFrames(1);
+    // On screen at the sort order its feed load raised it to, as when its picture is there.
+    promo.thisCanv->setEnabled(true);
+    promo.object().getComponent<CanvasGroup>()->alpha = 1;
+    Canvas& gateCanvas = *gate()->object().getComponent<Canvas>();
+    ASSERT_GT(promo.thisCanv->sortOrder, gateCanvas.sortOrder) << "raised over the gate's sort order";
+    EXPECT_EQ(Canvas::inDrawOrder().back(), &gateCanvas);
+    type(gate()->answer());
+    EXPECT_EQ(gate(), nullptr) << "the digits took the taps, not the promotion";
+    EXPECT_EQ(openedUrls, (std::vector<std::string>{kMoreFun}));
 }
 
 TEST_F(Gate, TheSettingTurnsItOffAndIsKept) {

@@ -36,7 +36,9 @@ void Button::onPointerUp(const PointerEvent& e) {
     pressedBy_.erase(std::remove(pressedBy_.begin(), pressedBy_.end(), e.pointer), pressedBy_.end());
 }
 
-void Button::onPointerClick(const PointerEvent&) {
+void Button::onPointerClick(const PointerEvent&) { click(); }
+
+void Button::click() {
     if (!interactable) return;
     // Copied: a bound call may change the button's bindings.
     const std::vector<MethodBinding> bound = onClick;

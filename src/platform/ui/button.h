@@ -33,6 +33,8 @@ public:
     Graphic* graphic() const;
     Color tint() const;
     bool pressed() const { return !pressedBy_.empty(); }
+    // What a tap on it does (nothing while it is not interactable): a key bound to it calls this.
+    void click();
 
     void onDisable() override;
     void onPointerDown(const PointerEvent& e) override;

@@ -16,6 +16,10 @@ std::vector<Canvas*>& runningCanvases() {
     return list;
 }
 
+bool drawsAfter(const Canvas& a, const Canvas& b) {
+    if (a.topLayer != b.topLayer) return a.topLayer;
+    return a.sortOrder > b.sortOrder;
+}
 } // namespace
 
 SW_REGISTER(Canvas) {
@@ -63,7 +67,7 @@ void Canvas::onDisable() {
 
 const std::vector<Canvas*>& Canvas::inDrawOrder() {
     // Built again on each call into the same list, so that a steady frame needs no memory: scene
-    // order from the world, then sort order, keeping scene order among equals.
+    // order from the world, then layer and sort order, keeping scene order among equals.
     static std::vector<Canvas*> order;
     static std::vector<Behaviour*> running;
     running.clear();
@@ -74,7 +78,7 @@ const std::vector<Canvas*>& Canvas::inDrawOrder() {
     for (Behaviour* b : running) {
         auto* c = static_cast<Canvas*>(b);
         auto at = order.end();
-        while (at != order.begin() && (*(at - 1))->sortOrder > c->sortOrder) --at;
+        while (at != order.begin() && drawsAfter(**(at - 1), *c)) --at;
         order.insert(at, c);
     }
     return order;

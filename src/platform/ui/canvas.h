@@ -1,6 +1,8 @@
 #pragma once
 // A screen-space canvas: the root of a UI tree, drawn over the 3D view. Canvases draw (and take
 // hits) in the order of their sort order, then of the scene; a disabled canvas does neither.
+// Canvases on the top layer come after all others whatever their sort orders, so that no raise
+// of a sort order can bring another canvas over them.
 //
 // A canvas is laid out for a reference resolution and scaled to the screen, blending the width
 // and height ratios (matchWidthOrHeight 0: by width, 1: by height), so that a layout made for one
@@ -19,6 +21,9 @@ class Canvas : public Behaviour {
     SW_TYPE(Canvas, Behaviour)
 public:
     int sortOrder = 0;
+    // Set in code only, never from a scene file, so that what the game puts there (a barrier a
+    // child must not get past) stays above every canvas a scene brings.
+    bool topLayer = false;
     float referenceWidth = 1280;
     float referenceHeight = 720;
     float matchWidthOrHeight = 0.5f;

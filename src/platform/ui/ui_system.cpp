@@ -6,6 +6,7 @@
 #include "platform/input/input_devices.h"
 #include "platform/input/key_axis_binding.h"
 #include "platform/input/touch_layout.h"
+#include "platform/ui/button_shortcut.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/touch_placement.h"
 
@@ -50,6 +51,8 @@ void UiSystem::drainInput() {
     for (const InputEvent& e : events)
         if (!std::holds_alternative<PointerInput>(e)) devices.apply(e);
     KeyAxisBinding::updateAll(devices);
+    for (const InputEvent& e : events)
+        if (!std::holds_alternative<PointerInput>(e)) ButtonShortcut::pressAll(e);
     for (const InputEvent& e : events) {
         if (auto* p = std::get_if<PointerInput>(&e)) {
             devices.apply(e);

@@ -1,8 +1,9 @@
 #pragma once
 // The UI and input facility in the frame's input stage. Each frame it applies the queued device
 // events (from the window's SDL feeder, or from scenario steps headless), updates the virtual axes
-// of the key bindings, then delivers the pointer events to the UI, where touch controls set their
-// axes; it lays out the canvases and turns the activity indicator.
+// of the key bindings, presses the buttons whose shortcut keys went down, then delivers the
+// pointer events to the UI, where touch controls set their axes; it lays out the canvases and
+// turns the activity indicator.
 //
 // One UI system runs at a time, made after its engine and gone before it:
 //     sw::Engine engine;

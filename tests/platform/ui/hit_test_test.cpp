@@ -53,6 +53,14 @@ TEST_F(HitTest, WithEqualSortOrdersTheLaterCanvasInTheSceneIsOnTop) {
     EXPECT_EQ(hitAt({160, 160}), lowButton);
 }
 
+TEST_F(HitTest, ACanvasOnTheTopLayerStaysOverAnySortOrder) {
+    world().find("Low")->getComponent<Canvas>()->topLayer = true;
+    EXPECT_EQ(hitAt({160, 160}), lowButton);
+    world().find("High")->getComponent<Canvas>()->sortOrder = 1'000'000;
+    EXPECT_EQ(hitAt({160, 160}), lowButton);
+    EXPECT_EQ(Canvas::inDrawOrder().back(), world().find("Low")->getComponent<Canvas>()) << "drawn last, over the other";
+}
+
 TEST_F(HitTest, HitsPassWhatCannotTakeThem) {
     Canvas& high = *world().find("High")->getComponent<Canvas>();
     // Each switch takes the high button out of the hit test when turned off.
