@@ -5,7 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/physics/shape_colliders.h"
+#include "platform/physics/collider.h"
 
 namespace sw {
 
@@ -14,16 +14,18 @@ SW_REGISTER(RemoveParticles2) {}
 SW_REGISTER(Hide) {}
 
 namespace {
-// The piece comes to rest where it landed and can no longer enter anything again.
-void settle(Object& piece) {
-    piece.getComponent<MeshCollider>()->setEnabled(false);
-    piece.getComponent<RigidBody>()->isKinematic = true;
+// The piece comes to rest where it landed and can no longer enter anything again. The collider
+// switched off is the one that came in, whatever its shape: the pieces of the old building are
+// boxes, which stack steadier than hulls.
+void settle(Collider& entering) {
+    entering.setEnabled(false);
+    entering.object().getComponent<RigidBody>()->isKinematic = true;
 }
 } // namespace
 
 void RemovoPartsCollider::onTriggerEntry(Collider& other) {
     if (other.object().tag != "Particles") return;
-    settle(other.object());
+    settle(other);
     Counter::Count += 1;
     log(num(Counter::Count) + "this is count");
 }
@@ -36,7 +38,7 @@ void RemovoPartsCollider::onFrame(float) {
 
 void RemoveParticles2::onTriggerEntry(Collider& other) {
     if (other.object().tag != "Particles2") return;
-    settle(other.object());
+    settle(other);
 }
 
 void Hide::onTriggerEntry(Collider& other) { other.object().setActive(false); }

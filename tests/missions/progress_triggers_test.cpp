@@ -21,16 +21,16 @@ namespace {
 
 class Triggers : public MissionTest {
 protected:
-    // A piece of the old building: a mesh collider and a body.
+    // A piece of the old building: a box and a body.
     Object& piece(const std::string& name, const char* tag) {
         Object& o = part(name);
         o.tag = tag;
-        o.addComponent<MeshCollider>();
+        o.addComponent<BoxCollider>();
         o.addComponent<RigidBody>();
         return o;
     }
     static bool settled(Object& o) {
-        return !o.getComponent<MeshCollider>()->enabled() && o.getComponent<RigidBody>()->isKinematic;
+        return !o.getComponent<Collider>()->enabled() && o.getComponent<RigidBody>()->isKinematic;
     }
 };
 
