@@ -124,7 +124,7 @@ children:
     transform: {{position: [-8, 0, -2]}}
 
   - name: Camera
-    transform: {{position: [-9, 8, -6], rotation: [22, 45, 0]}}
+    transform: {{position: [-13, 7.5, 3], rotation: [20, 65, 0]}}
     components:
       - {{class: Camera, fieldOfView: 60, depth: 1}}
 '''
