@@ -34,6 +34,22 @@ def roof():
             sx, sz = NX * B / 2 - 0.04, NZ * B / 2 - 0.04
             out.append(f"      - {{name: Roof{n}, tag: Particles2, transform: {{position: [{x:.2f}, {y:.2f}, {z:.2f}]}}, components: [{{class: MeshRenderer, shape: Box, size: [{sx:.2f}, 0.2, {sz:.2f}], material: roof-tile}}, {{class: BoxCollider, size: [{sx:.2f}, 0.2, {sz:.2f}], friction: 0.5}}, {{class: RigidBody, mass: 40, angularDrag: 0.3}}]}}")
     return out
+def road_trucks():
+    # Two dump trucks, the second further back, on their way to the road's far end.
+    out = []
+    for n, (start, x) in enumerate([("Start", -40), ("Start2", -70)], 1):
+        out.append(f"""  - name: RoadTruck{n}
+    transform: {{position: [{x}, 0, -8], rotation: [0, 90, 0]}}
+    components:
+      - {{class: PathMover, waypoints: [../RoadPath/{start}, ../RoadPath/End], speed: 5, loop: false}}
+    children:
+      - template: dump_truck
+        name: DumpTruck
+      - name: Eyes
+        transform: {{position: [0, 1.3, 3.7]}}
+        components:
+          - {{class: Mission4AI, Truck: ..}}""")
+    return out
 pieces, count = blocks()
 W, D = NX * B, NZ * B
 plinth = []
@@ -85,28 +101,7 @@ children:
     transform: {{position: [0, 0.03, -9]}}
     components:
       - {{class: MeshRenderer, shape: Box, size: [90, 0.04, 7], material: asphalt, castShadows: false}}
-  - name: RoadTruck1
-    transform: {{position: [-40, 0, -8], rotation: [0, 90, 0]}}
-    components:
-      - {{class: PathMover, waypoints: [../RoadPath/Start, ../RoadPath/End], speed: 5, loop: false}}
-    children:
-      - template: dump_truck
-        name: DumpTruck
-      - name: Eyes
-        transform: {{position: [0, 1.3, 3.7]}}
-        components:
-          - {{class: Mission4AI, Truck: ..}}
-  - name: RoadTruck2
-    transform: {{position: [-70, 0, -8], rotation: [0, 90, 0]}}
-    components:
-      - {{class: PathMover, waypoints: [../RoadPath/Start2, ../RoadPath/End], speed: 5, loop: false}}
-    children:
-      - template: dump_truck
-        name: DumpTruck
-      - name: Eyes
-        transform: {{position: [0, 1.3, 3.7]}}
-        components:
-          - {{class: Mission4AI, Truck: ..}}
+{chr(10).join(road_trucks())}
   - name: RoadPath
     children:
       - {{name: Start, transform: {{position: [-40, 0, -8]}}}}

@@ -32,6 +32,12 @@ namespace {
 constexpr int kPairEvery = 50, kLastPairFrame = 399;
 constexpr int kFirstGrowFrame = 449, kFirstGrowPieces = 4;
 constexpr float kFirstGrowHeight = 2, kGrowSeconds = 1.5f;
+// Then all sixteen grow, in three steps.
+struct Growth {
+    int frame;
+    float height, seconds;
+};
+constexpr Growth kGrowAll[] = {{499, 4, 1.5f}, {549, 5, 1.5f}, {599, 7, 2.5f}};
 constexpr int kEndFrame = 649;
 constexpr float kCompleteAfterSeconds = 2;
 } // namespace
@@ -68,19 +74,16 @@ void StartMission3::pour(int frame) {
         cub[2 * k - 1]->setActive(true);
         return;
     }
-    switch (frame) {
-    case kFirstGrowFrame:
+    if (frame == kFirstGrowFrame) {
         for (std::size_t i = 0; i < kFirstGrowPieces; ++i) tween::scaleY(cub[i]->transform(), kFirstGrowHeight, kGrowSeconds);
-        break;
-    case 499: growAll(4, kGrowSeconds); break;
-    case 549: growAll(5, kGrowSeconds); break;
-    case 599: growAll(7, 2.5f); break;
-    case kEndFrame:
+        return;
+    }
+    for (const Growth& g : kGrowAll)
+        if (frame == g.frame) growAll(g.height, g.seconds);
+    if (frame == kEndFrame) {
         particle->setEmitting(false);
         object().setActive(false);
         invoke("LevelComplete", kCompleteAfterSeconds);
-        break;
-    default: break;
     }
 }
 
