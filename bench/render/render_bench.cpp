@@ -3,9 +3,9 @@
 //
 //   sw_render_bench [--frames N] [--size WxH] [--shadow-map N] [--no-shadows]
 //                   [--primitives N] [--particles N] [--png PATH]
-#include "platform/render/demo/showcase_scene.h"
-#include "platform/render/gl_context.h"
-#include "platform/render/offscreen_target.h"
+#include "showcase_scene.h"
+#include "platform/render/gl/gl_context.h"
+#include "platform/render/gl/offscreen_target.h"
 #include "platform/render/screenshot.h"
 
 #include <algorithm>

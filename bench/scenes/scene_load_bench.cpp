@@ -1,9 +1,12 @@
 // Loading a large scene: 10,000 objects with two behaviours each and references between them,
-// read from a file as a level author writes it. Prints the time per load and the peak resident
-// memory of the process (getrusage), which includes the file's text and one loaded scene; and, to
-// show where the time goes, reading the same text into nodes whole on one thread and in pieces.
+// read from a file as a level author writes it. Prints the time per load on every core (wall time,
+// and the CPU time of all the process's threads, which is what a load costs a busy machine) and on
+// one core (as on a small machine), and the peak resident memory of the process (getrusage), which
+// includes the file's text and one loaded scene; and, to show where the time goes, reading the
+// same text into nodes whole on one thread and in pieces.
 #include <benchmark/benchmark.h>
 
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <filesystem>
@@ -73,7 +76,7 @@ double peakRssMiB() {
     return static_cast<double>(usage.ru_maxrss) / 1024.0;   // kilobytes on Linux
 }
 
-void LoadLargeScene(benchmark::State& state) {
+void loadLargeScene(benchmark::State& state) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "sw_bench_large_scene.yaml";
     const std::string text = largeScene();
     std::ofstream(file) << text;
@@ -93,7 +96,24 @@ void LoadLargeScene(benchmark::State& state) {
     state.counters["file_MiB"] = static_cast<double>(text.size()) / (1024.0 * 1024.0);
     state.counters["peak_rss_MiB"] = peakRssMiB();
 }
-BENCHMARK(LoadLargeScene)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void LoadLargeScene(benchmark::State& state) { loadLargeScene(state); }
+BENCHMARK(LoadLargeScene)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime()->UseRealTime();
+
+// The same on the one core this thread is on; the threads the loader starts inherit it.
+void LoadLargeSceneOnOneCore(benchmark::State& state) {
+    cpu_set_t all, one;
+    sched_getaffinity(0, sizeof all, &all);
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0) {
+        state.SkipWithError("this thread cannot be kept to one core");
+        return;
+    }
+    loadLargeScene(state);
+    sched_setaffinity(0, sizeof all, &all);
+}
+BENCHMARK(LoadLargeSceneOnOneCore)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime()->UseRealTime();
 
 void ReadLargeSceneWhole(benchmark::State& state) {
     const std::string text = largeScene();
@@ -114,7 +134,7 @@ void ReadLargeSceneInPieces(benchmark::State& state) {
         benchmark::DoNotOptimize(doc.root);
     }
 }
-BENCHMARK(ReadLargeSceneInPieces)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(ReadLargeSceneInPieces)->Unit(benchmark::kMillisecond)->Iterations(5)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

@@ -8,7 +8,7 @@
 #include "platform/anim/animation_assets.h"
 #include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
-#include "platform/render/sprites.h"
+#include "platform/render/sprites/sprites.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
 #include "platform/ui/sprite_ref.h"
@@ -31,6 +31,14 @@ std::optional<ActivityIndicator::Style> indicatorFromAppService() {
 
 std::filesystem::path assetsDirectory() {
     if (const char* env = std::getenv("SITEWORK_ASSETS"); env && *env) return env;
+    // An installed program finds its assets beside it, wherever the prefix is and whether or not
+    // the source tree is still there; a program in the build folder has none beside it.
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const std::filesystem::path installed = (program.parent_path() / SW_INSTALLED_ASSETS).lexically_normal();
+        if (std::filesystem::is_directory(installed / "scenes", error)) return installed;
+    }
     return SW_ASSETS_DIR;
 }
 

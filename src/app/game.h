@@ -21,7 +21,8 @@
 
 namespace sw {
 
-// Where the scene, template and animation files are: $SITEWORK_ASSETS, else the source tree's.
+// Where the scene, template and animation files are: $SITEWORK_ASSETS, else those installed
+// beside the program, else the source tree's.
 std::filesystem::path assetsDirectory();
 
 class Game {

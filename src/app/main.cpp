@@ -11,7 +11,7 @@
 #include "platform/audio/sound_ref.h"
 #include "platform/core/log.h"
 #include "platform/reflect/scene_files.h"
-#include "platform/render/sprites.h"
+#include "platform/render/sprites/sprites.h"
 #include "platform/runner/headless_run.h"
 #include "platform/runner/options.h"
 #include "platform/ui/sprite_ref.h"

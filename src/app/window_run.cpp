@@ -9,11 +9,12 @@
 
 #include "app/game.h"
 #include "platform/core/log.h"
+#include "platform/input/input_devices.h"
 #include "platform/input/screen.h"
 #include "platform/input/sdl_input_feeder.h"
 #include "platform/physics/view/debug_view.h"
-#include "platform/render/gl_context.h"
-#include "platform/render/offscreen_target.h"
+#include "platform/render/gl/gl_context.h"
+#include "platform/render/gl/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
@@ -92,7 +93,6 @@ int runWindowed(const Options& options) {
         Engine& engine = game.engine();
         engine.setHeadless(false);
         ScenarioPlayer player(std::move(*steps));
-        player.runBeforeFirstScene(engine);
         engine.addSubsystem(player);
         engine.addSubsystem(drawing);
         PhysicsDebugView physicsView;
@@ -103,10 +103,13 @@ int runWindowed(const Options& options) {
             drawing.draw(engine);
             return render::readFramebuffer(gl.target());
         });
-        if (!player.failed() && !startFirstScene(engine, game.firstScene())) status = 2;
+        std::optional<std::unique_ptr<InputRecorder>> recorder = prepareRun(engine, options, player, game.firstScene());
+        if (!recorder) status = 2;
+        else if (!player.failed() && !startFirstScene(engine, game.firstScene())) status = 2;
 
         auto last = std::chrono::steady_clock::now();
         bool running = status == 0 && !player.failed();
+        bool f3Held = false;
         for (long frame = 0; running && !engine.quitRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
             if (!options.scenario.empty() && player.finished()) break;
@@ -117,14 +120,18 @@ int runWindowed(const Options& options) {
                 if (event.type == SDL_KEYDOWN && !event.key.repeat) {
                     if (event.key.keysym.sym == SDLK_F11) toggleFullscreen(window);
                     if (event.key.keysym.sym == SDLK_F12) screenshot = true;
-                    if (event.key.keysym.sym == SDLK_F3) physicsView.toggle();
                 }
                 feeder.feed(event);
             }
             const auto now = std::chrono::steady_clock::now();
             const double seconds = std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
             last = now;
+            if (*recorder) (*recorder)->beforeFrame(engine, seconds);
             engine.runFrame(seconds);
+            // F3 from the keyboard or a scenario's key step: the physics debug view.
+            const bool f3 = InputDevices::get().keyDown(SDLK_F3);
+            if (f3 && !f3Held) physicsView.toggle();
+            f3Held = f3;
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));
@@ -135,6 +142,10 @@ int runWindowed(const Options& options) {
         game.screenshots().useWindow(nullptr);
         engine.removeSubsystem(drawing);
         engine.removeSubsystem(player);
+        if (recorder && *recorder) {
+            (*recorder)->finish(engine);
+            if (!(*recorder)->ok()) std::cerr << "sitework: " << (*recorder)->error() << "\n";
+        }
         if (player.failed()) {
             std::cerr << options.scenario << ": " << player.failure() << "\n";
             status = 1;

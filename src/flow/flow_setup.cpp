@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "flow/game_settings.h"
+#include "flow/grown_up_gate.h"
 #include "flow/preferences.h"
 #include "platform/core/engine.h"
 #include "platform/core/subsystem.h"
@@ -35,14 +37,22 @@ std::optional<std::string> checkInteger(const ScenarioStep& step) {
 }
 
 // A save to begin from: written and flushed as the game would, then read back by the progress
-// store, before any screen reads it.
+// store and the settings, before any screen reads them.
 StepOutcome storePref(Engine&, const ScenarioStep& step) {
     std::int32_t value = 0;
     std::from_chars(step.args[1].data(), step.args[1].data() + step.args[1].size(), value);
     if (!programStore->setInt(step.args[0], value)) return StepOutcome::fail("the preference \"" + step.args[0] + "\" was refused");
     if (!programStore->flush()) return StepOutcome::fail("the preferences could not be saved");
     Preferences::Instance().Load();
+    GameSettings::useStore(*programStore);
     return StepOutcome::ok();
+}
+
+// What a recording starts from: every stored preference.
+std::vector<std::vector<std::string>> storedPrefs() {
+    std::vector<std::vector<std::string>> steps;
+    for (const auto& [key, value] : programStore->values()) steps.push_back({"pref", key, std::to_string(value)});
+    return steps;
 }
 
 StepOutcome expectPref(Engine&, const ScenarioStep& step) {
@@ -57,10 +67,13 @@ StepOutcome expectPref(Engine&, const ScenarioStep& step) {
 void registerFlow(Engine& engine, const Options& options) {
     programStore = std::make_unique<PrefsStore>(dataDirectory(options));
     Preferences::useStore(*programStore);
+    GameSettings::useStore(*programStore);
+    GrownUpGate::guardUrls();
     if (options.level) Preferences::Instance().setLevel(*options.level);
     engine.addSubsystem(indicatorUntilNextScene);
     StepRegistry::get().add("expect pref", {2, 2, "expect pref KEY N", checkInteger, expectPref});
     StepRegistry::get().add("pref", {2, 2, "pref KEY N", checkInteger, storePref, true});
+    StepRegistry::get().setStartState("pref", storedPrefs);
 }
 
 } // namespace sw

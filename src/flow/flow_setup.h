@@ -1,6 +1,7 @@
 #pragma once
 // What the game flow needs before the first scene loads: the progress store on the data folder
-// (--data-dir, or the user's), the level asked for with --level, the wait indicator taken down
+// (--data-dir, or the user's), the player's settings from the same store, the grown-up's gate in
+// front of every address the game opens, the level asked for with --level, the wait indicator taken down
 // when a scene change is done, and the scenario step "expect pref KEY N". The program calls it
 // once, before loading its first scene.
 namespace sw {

@@ -27,6 +27,10 @@ void GameAudio::setPaused(bool paused) {
 
 bool GameAudio::paused() { return currentMixer && currentMixer->paused(); }
 
+void GameAudio::setBusVolume(audio::Bus bus, float volume) {
+    if (currentMixer) currentMixer->setBusVolume(bus, volume);
+}
+
 audio::Source GameAudio::createSource() { return currentMixer ? currentMixer->createSource() : audio::Source(); }
 
 audio::ClipPtr GameAudio::clip(std::string_view name) { return currentClips ? currentClips->get(name) : nullptr; }

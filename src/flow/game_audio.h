@@ -21,6 +21,8 @@ public:
     // The global audio pause: every sound holds where it is.
     static void setPaused(bool paused);
     static bool paused();
+    // The player's volume of a group of sounds; nothing without a mixer.
+    static void setBusVolume(audio::Bus bus, float volume);
 
     // A new sound source, or an empty one when there is no mixer.
     static audio::Source createSource();

@@ -30,7 +30,8 @@ SW_REGISTER(AttachOnCollision_QR2) {
         .field("mass", &AttachOnCollision_QR2::mass);
     type.method("Detach", &AttachOnCollision_QR2::Detach)
         .method("EnableBoxCollider", &AttachOnCollision_QR2::EnableBoxCollider);
-    type.classState([] { AttachOnCollision_QR2::Picked = false; });
+    type.classField("Picked", &AttachOnCollision_QR2::Picked)
+        .classState([] { AttachOnCollision_QR2::Picked = false; });
 }
 
 namespace {

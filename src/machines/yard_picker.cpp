@@ -29,6 +29,10 @@ SW_REGISTER(YardPicker) {
         .method("btnMenu", &YardPicker::btnMenu);
 }
 
+SW_REGISTER(YardBay) { type.field("picker", &YardBay::picker).field("index", &YardBay::index); }
+
+void YardBay::onPointerClick(const PointerEvent&) { picker->btnPick(index); }
+
 void YardPicker::onFirstFrame() {
     show(picked);
     aimCamera(1);

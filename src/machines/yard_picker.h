@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/core/component.h"
+#include "platform/input/pointer_event.h"
 
 namespace sw {
 
@@ -35,6 +36,16 @@ public:
 private:
     void show(int index);
     void aimCamera(float blend);
+};
+
+// Where a machine is parked in the yard: tapping the machine (any of its solid parts) picks it.
+class YardBay : public Behaviour, public PointerClickHandler {
+    SW_TYPE(YardBay, Behaviour)
+public:
+    Ref<YardPicker> picker;
+    int index = 0;   // the machine's place in the picker's list
+
+    void onPointerClick(const PointerEvent& e) override;
 };
 
 } // namespace sw

@@ -88,6 +88,34 @@ TEST_F(PromoRuns, TheKitsDevelopmentScreen) {
     EXPECT_TRUE(fs::exists(folder / "data" / "screenshots" / "banner.png"));
 }
 
+// A recording keeps what the server sent (feeds, pictures, errors) with the frame each download
+// ended in: its replay needs no server and gives the same log, byte for byte.
+TEST_F(PromoRuns, ARecordingReplaysItsDownloadsWithoutTheServer) {
+    {
+        LoopbackServer server(promoFiles(), 64);
+        ASSERT_EQ(runGame(folder, {"--headless", "--scenario", scenario("promo-front-end.scn"), "--data-dir", "data",
+                                   "--promo-server", server.url(""), "--ad-fill", "1", "--log", "recorded.log", "--record",
+                                   "recording.scn"}),
+                  0);
+    }
+    const std::string recording = [&] {
+        std::ifstream in(folder / "recording.scn");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }();
+    EXPECT_NE(recording.find(" download 1 ok "), std::string::npos);
+    EXPECT_NE(recording.find(" picture "), std::string::npos);
+    ASSERT_EQ(runGame(folder, {"--headless", "--scene", "Splash", "--scenario", "recording.scn", "--data-dir", "replay-data",
+                               "--log", "run.log"}),
+              0);
+    std::ifstream recorded(folder / "recorded.log");
+    std::stringstream expected;
+    expected << recorded.rdbuf();
+    EXPECT_GT(expected.str().size(), 0u);
+    EXPECT_EQ(log(), expected.str());
+}
+
 TEST_F(PromoRuns, WithoutAServerAHeadlessRunStaysOffTheNetwork) {
     // The first frame asks for every feed; with no server given each ends as an error at once.
     const int status = runGame(folder, {"--headless", "--frames", "30", "--data-dir", "data", "--log", "run.log"});

@@ -1,6 +1,8 @@
 // Paging through three panels.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "flow/move_level.h"
 #include "platform/core/object.h"
 #include "support/engine_fixture.h"
@@ -40,7 +42,7 @@ TEST_F(Paging, ForwardAndBackwardGoRoundThePanels) {
         {&MoveLevel::PanelLogicBackward1, 3}, {&MoveLevel::PanelLogicBackward3, 2}, {&MoveLevel::PanelLogicBackward2, 1},
     };
     for (const Step& s : steps) {
-        (pager.*s.press)();
+        std::invoke(s.press, pager);
         EXPECT_EQ(shownPanel(), s.shownAfter);
     }
 }

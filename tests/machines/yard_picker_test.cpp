@@ -1,6 +1,8 @@
 // The yard's picker: one machine at a time runs, shows its controls and has the camera.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "machine_fixture.h"
 #include "machines/excavator_cutter_control.h"
 #include "machines/move_script.h"
@@ -64,6 +66,16 @@ TEST_F(Yard, ParkedVehiclesKeepRunningWithoutControlSoThatTheyStandOnTheirWheels
     }
 }
 
+TEST_F(Yard, TappingAParkedMachinePicksIt) {
+    YardBay& bay = part("Bay").addComponent<YardBay>();
+    bay.picker = &picker;
+    bay.index = 2;
+    runFrames(1);
+    bay.onPointerClick(PointerEvent{});
+    EXPECT_EQ(picker.picked, 2);
+    EXPECT_TRUE(picker.controls[2]->activeSelf());
+}
+
 TEST_F(Yard, NextAndPreviousGoRoundTheRow) {
     const struct {
         void (YardPicker::*press)();
@@ -72,7 +84,7 @@ TEST_F(Yard, NextAndPreviousGoRoundTheRow) {
                    {&YardPicker::btnNext, 2}, {&YardPicker::btnNext, 0}};
     runFrames(1);
     for (auto& p : presses) {
-        (picker.*p.press)();
+        std::invoke(p.press, picker);
         EXPECT_EQ(picker.picked, p.picked);
     }
 }

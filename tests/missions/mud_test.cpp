@@ -5,7 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "missions/drop_mud.h"
-#include "missions/fall_down.h"
+#include "machines/fall_down.h"
 #include "missions/mud_triggers.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/shape_colliders.h"

@@ -11,18 +11,21 @@ SW_REGISTER(AudioSource) {
         .field("volume", &AudioSource::volume)
         .field("loop", &AudioSource::loop)
         .field("playOnEnable", &AudioSource::playOnEnable)
+        .field("music", &AudioSource::music)
         .method("Play", &AudioSource::play)
         .method("Stop", &AudioSource::stop);
 }
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnEnable(other.playOnEnable) {}
+    : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnEnable(other.playOnEnable),
+      music(other.music) {}
 
 bool AudioSource::ensureSource() {
     if (source_.valid()) return true;
     audio::AudioSystem* system = audio::AudioSystem::current();
     if (!system) return false;
     source_ = system->mixer().createSource();
+    source_.setBus(music ? audio::Bus::Music : audio::Bus::Effects);
     return true;
 }
 

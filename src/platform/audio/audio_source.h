@@ -15,6 +15,7 @@ public:
     float volume = 1;
     bool loop = false;
     bool playOnEnable = false;
+    bool music = false;   // scaled by the music volume instead of the effects volume
 
     AudioSource() = default;
     // A copy (a template's instance) has the settings and no sound of its own yet.

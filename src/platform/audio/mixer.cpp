@@ -38,6 +38,8 @@ void Source::setVolume(float volume) { core().setVolume(id_, volume); }
 float Source::volume() const { return core().volume(id_); }
 void Source::setLoop(bool loop) { core().setLoop(id_, loop); }
 bool Source::loop() const { return core().loop(id_); }
+void Source::setBus(Bus bus) { core().setBus(id_, bus); }
+Bus Source::bus() const { return core().bus(id_); }
 bool Source::isPlaying() const { return core().isPlaying(id_); }
 double Source::time() const { return core().time(id_); }
 
@@ -48,6 +50,8 @@ Source Mixer::createSource() { return Source(core_, core_->create()); }
 void Mixer::advance(double seconds) { core_->advance(seconds); }
 void Mixer::setPaused(bool paused) { core_->setPaused(paused); }
 bool Mixer::paused() const { return core_->paused(); }
+void Mixer::setBusVolume(Bus bus, float volume) { core_->setBusVolume(bus, volume); }
+float Mixer::busVolume(Bus bus) const { return core_->busVolume(bus); }
 void Mixer::render(std::span<float> stereo) { core_->render(stereo); }
 
 } // namespace sw::audio

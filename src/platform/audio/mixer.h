@@ -16,6 +16,10 @@ namespace detail {
 class MixerCore;
 }
 
+// The two groups the player sets the loudness of: music, and every other sound (effects, the
+// default).
+enum class Bus { Effects, Music };
+
 // A handle to one source: what an audio component holds. Move-only; destroying it removes the
 // source (what it was playing stops). It keeps the mixer's state alive, so it is safe to destroy in
 // any order with the mixer and devices, and while a device is mixing.
@@ -43,6 +47,9 @@ public:
     float volume() const;
     void setLoop(bool loop);
     bool loop() const;
+    // The group whose volume scales this source, at once, also while it plays.
+    void setBus(Bus bus);
+    Bus bus() const;
 
     // True while the clip or any one-shot plays; a clip that doesn't loop ends at its length.
     // Stays true while the mixer is paused.
@@ -73,6 +80,9 @@ public:
     // The global pause: every source holds where it is and keeps counting as playing.
     void setPaused(bool paused);
     bool paused() const;
+    // A group's volume (clamped to 0..1, 1 at start) times each source's own is what is heard.
+    void setBusVolume(Bus bus, float volume);
+    float busVolume(Bus bus) const;
 
     // Device thread: fills `stereo` (interleaved left, right, 44,100 frames a second) with the mix.
     // Never changes anything observable.

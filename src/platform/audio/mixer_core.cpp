@@ -39,15 +39,15 @@ const SourceState& MixerCore::state(SourceId id) const {
     return const_cast<MixerCore*>(this)->state(id);
 }
 
-void MixerCore::release(Voice&& voice, float gain) {
+void MixerCore::release(Voice&& voice, float gain, Bus bus) {
     if (releases_.size() == kMaxReleases) releases_.erase(releases_.begin());
-    releases_.push_back({std::move(voice), gain});
+    releases_.push_back({std::move(voice), gain, bus});
 }
 
 void MixerCore::stopVoices(SourceState& source) {
-    if (source.main) release(std::move(*source.main), 0);
+    if (source.main) release(std::move(*source.main), 0, source.bus);
     source.main.reset();
-    for (Voice& shot : source.oneShots) release(std::move(shot), 0);
+    for (Voice& shot : source.oneShots) release(std::move(shot), 0, source.bus);
     source.oneShots.clear();
 }
 
@@ -69,7 +69,7 @@ void MixerCore::setClip(SourceId id, ClipPtr clip) {
     SourceState& source = state(id);
     if (clip == source.clip) return;
     // A new clip replaces what the source was playing; its one-shots carry on.
-    if (source.main) release(std::move(*source.main), 0);
+    if (source.main) release(std::move(*source.main), 0, source.bus);
     source.main.reset();
     source.clip = std::move(clip);
 }
@@ -82,7 +82,7 @@ ClipPtr MixerCore::clip(SourceId id) const {
 void MixerCore::play(SourceId id) {
     Lock lock(mutex_);
     SourceState& source = state(id);
-    if (source.main) release(std::move(*source.main), 0);
+    if (source.main) release(std::move(*source.main), 0, source.bus);
     source.main.reset();
     if (playable(source.clip)) source.main = Voice{.clip = source.clip};
 }
@@ -118,6 +118,16 @@ bool MixerCore::loop(SourceId id) const {
     return state(id).loop;
 }
 
+void MixerCore::setBus(SourceId id, Bus bus) {
+    Lock lock(mutex_);
+    state(id).bus = bus;
+}
+
+Bus MixerCore::bus(SourceId id) const {
+    Lock lock(mutex_);
+    return state(id).bus;
+}
+
 bool MixerCore::isPlaying(SourceId id) const {
     Lock lock(mutex_);
     const SourceState& source = state(id);
@@ -137,7 +147,7 @@ void MixerCore::advance(double seconds) {
     const double frames = seconds * Clip::kSampleRate;
     for (auto& [id, source] : sources_) {
         if (source.main && !advanceVoice(*source.main, frames, source.loop)) {
-            release(std::move(*source.main), source.volume);
+            release(std::move(*source.main), source.volume, source.bus);
             source.main.reset();
         }
         for (auto shot = source.oneShots.begin(); shot != source.oneShots.end();) {
@@ -145,7 +155,7 @@ void MixerCore::advance(double seconds) {
                 ++shot;
                 continue;
             }
-            release(std::move(*shot), source.volume * shot->scale);
+            release(std::move(*shot), source.volume * shot->scale, source.bus);
             shot = source.oneShots.erase(shot);
         }
     }
@@ -159,6 +169,16 @@ void MixerCore::setPaused(bool paused) {
 bool MixerCore::paused() const {
     Lock lock(mutex_);
     return paused_;
+}
+
+void MixerCore::setBusVolume(Bus bus, float volume) {
+    Lock lock(mutex_);
+    busVolumes_[static_cast<std::size_t>(bus)] = clampVolume(volume);
+}
+
+float MixerCore::busVolume(Bus bus) const {
+    Lock lock(mutex_);
+    return busGain(bus);
 }
 
 } // namespace sw::audio::detail

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/audio/clip.h"
+#include "platform/audio/mixer.h"
 
 namespace sw::audio::detail {
 
@@ -30,6 +31,7 @@ struct SourceState {
     ClipPtr clip;
     float volume = 1;
     bool loop = false;
+    Bus bus = Bus::Effects;
     std::optional<Voice> main;
     std::vector<Voice> oneShots;
 };
@@ -48,12 +50,16 @@ public:
     float volume(SourceId id) const;
     void setLoop(SourceId id, bool loop);
     bool loop(SourceId id) const;
+    void setBus(SourceId id, Bus bus);
+    Bus bus(SourceId id) const;
     bool isPlaying(SourceId id) const;
     double time(SourceId id) const;
 
     void advance(double seconds);
     void setPaused(bool paused);
     bool paused() const;
+    void setBusVolume(Bus bus, float volume);
+    float busVolume(Bus bus) const;
 
     // Device thread: adds what is playing into `stereo` (interleaved left, right), which it clears
     // first. Follows the game clock loosely: see mixer_render.cpp.
@@ -64,19 +70,22 @@ private:
     // voices fade out quickly instead of clicking, voices that reached their end play it out.
     struct Release {
         Voice voice;
-        float gain; // gain it fades to
+        float gain; // gain it fades to, before its bus's volume
+        Bus bus;
     };
     static constexpr std::size_t kMaxReleases = 32; // bounds the list when no device drains it
 
     SourceState& state(SourceId id);
     const SourceState& state(SourceId id) const;
-    void release(Voice&& voice, float gain);
+    void release(Voice&& voice, float gain, Bus bus);
+    float busGain(Bus bus) const { return busVolumes_[static_cast<std::size_t>(bus)]; }
     void stopVoices(SourceState& source);
 
     mutable std::mutex mutex_;
     std::map<SourceId, SourceState> sources_;
     SourceId nextId_ = 1;
     bool paused_ = false;
+    float busVolumes_[2] = {1, 1}; // by Bus
     std::vector<Release> releases_;
 };
 

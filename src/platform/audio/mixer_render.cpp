@@ -71,16 +71,17 @@ void MixerCore::render(std::span<float> stereo) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (auto& [id, source] : sources_) {
+            const float bus = busGain(source.bus);
             if (source.main) {
                 followGameClock(*source.main, source.loop);
-                mixVoice(*source.main, source.loop, paused_, source.volume, stereo);
+                mixVoice(*source.main, source.loop, paused_, bus * source.volume, stereo);
             }
             for (Voice& shot : source.oneShots) {
                 followGameClock(shot, false);
-                mixVoice(shot, false, paused_, source.volume * shot.scale, stereo);
+                mixVoice(shot, false, paused_, bus * source.volume * shot.scale, stereo);
             }
         }
-        for (Release& r : releases_) mixVoice(r.voice, false, false, r.gain, stereo);
+        for (Release& r : releases_) mixVoice(r.voice, false, false, busGain(r.bus) * r.gain, stereo);
         std::erase_if(releases_, [](const Release& r) {
             return finished(r.voice) || (r.gain == 0 && r.voice.deviceGain == 0);
         });

@@ -18,6 +18,9 @@ Clip engineLoop(std::uint64_t seed);  // diesel idle
 Clip slewingLoop(std::uint64_t seed); // low electric motor hum
 Clip trolleyLoop(std::uint64_t seed); // rolling whine
 Clip winchLoop(std::uint64_t seed);   // ratcheting drum
+Clip hydraulicLoop(std::uint64_t seed); // pump whine and valve hiss while a joint moves
+Clip beeperLoop(std::uint64_t seed);    // reversing alarm
+Clip drumLoop(std::uint64_t seed);      // a roller's vibrating drum on the ground
 
 // Site sounds built from noise.
 Clip pourLoop(std::uint64_t seed); // wet concrete running down a chute

@@ -39,17 +39,12 @@ Reading settle(double x, double y, double z) {
 }
 } // namespace
 
-float wrapAngle(double degrees) {
+float wrapAngleSlowly(double degrees) {
     double a = degrees;
     if (a < 0.0 || a >= 360.0) a -= 360.0 * std::floor(a / 360.0);
     float f = static_cast<float>(a);
-    // Rounding to float can land exactly on 360 (for example -1e-9): that reads as 0.
+    // Rounding to float can land exactly on 360 (for example -1e-9 or 359.99999999): that reads as 0.
     return f >= 360.0f ? 0.0f : f;
-}
-
-float foldAngle(float degrees) {
-    float a = wrapAngle(degrees);
-    return a > 180.0f ? a - 360.0f : a;
 }
 
 glm::quat quatFromEuler(const glm::vec3& e) {

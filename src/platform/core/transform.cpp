@@ -1,5 +1,7 @@
 #include "platform/core/transform.h"
 
+#include <cassert>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/core/euler.h"
@@ -12,7 +14,7 @@ Transform* Transform::parent() const {
     return p ? &p->transform() : nullptr;
 }
 
-glm::vec3 Transform::localEuler() const { return eulerHintValid_ ? eulerHint_ : eulerFromQuat(localRotation_); }
+glm::vec3 Transform::convertedLocalEuler() const { return eulerFromQuat(localRotation_); }
 
 void Transform::setLocalEuler(const glm::vec3& degrees) {
     localRotation_ = quatFromEuler(degrees);
@@ -20,6 +22,7 @@ void Transform::setLocalEuler(const glm::vec3& degrees) {
     // each read, since they may read back as another triple of the same rotation.
     eulerHintValid_ = (degrees.x != 0.0f) + (degrees.y != 0.0f) + (degrees.z != 0.0f) <= 1;
     if (eulerHintValid_) eulerHint_ = {wrapAngle(degrees.x), wrapAngle(degrees.y), wrapAngle(degrees.z)};
+    stepsSinceExact_ = 0;
 }
 
 glm::mat4 Transform::localMatrix() const {
@@ -69,6 +72,47 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
     return glm::vec3(glm::inverse(worldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+namespace {
+// Products of float quaternions drift by about a rounding step each; this many stay well inside
+// the 1e-4 degrees a reading may be off.
+constexpr std::uint8_t kStepsBetweenExact = 16;
+
+glm::vec3 onAxis(int axis, float degrees) {
+    glm::vec3 e(0.0f);
+    e[axis] = degrees;
+    return e;
+}
+} // namespace
+
+AxisStep::AxisStep(int a, float d) : axis(a), degrees(d), rotation(quatFromEuler(onAxis(a, d))) {
+    assert(a >= 0 && a < 3 && "an axis is 0 (x), 1 (y) or 2 (z)");
+}
+
+void Transform::turnLocal(const AxisStep& step) {
+    const int a = step.axis;
+    const bool onlyThisAxis = eulerHintValid_ && (a == 0 || eulerHint_.x == 0.0f) && (a == 1 || eulerHint_.y == 0.0f) &&
+                              (a == 2 || eulerHint_.z == 0.0f);
+    if (!onlyThisAxis) {
+        localRotation_ = glm::normalize(localRotation_ * step.rotation);
+        eulerHintValid_ = false;
+        return;
+    }
+    float angle = eulerHint_[a] + step.degrees;
+    if (angle < 0.0f || angle >= 360.0f) angle = wrapAngle(static_cast<double>(eulerHint_[a]) + step.degrees);
+    eulerHint_[a] = angle;
+    if (++stepsSinceExact_ < kStepsBetweenExact) {
+        // Both turn about the same axis, so the product is that of two half-angle cosine and
+        // sine pairs (a quaternion's x, y, z are its components 0, 1, 2).
+        const float c = step.rotation.w, s = step.rotation[a];
+        const float w = localRotation_.w, v = localRotation_[a];
+        localRotation_.w = w * c - v * s;
+        localRotation_[a] = v * c + w * s;
+    } else {
+        localRotation_ = quatFromEuler(eulerHint_);
+        stepsSinceExact_ = 0;
+    }
 }
 
 void Transform::rotateLocal(const glm::vec3& degrees) {

@@ -29,6 +29,13 @@ const MethodInfo* TypeInfo::findMethod(std::string_view method) const {
     return nullptr;
 }
 
+std::vector<FieldProblem> TypeInfo::problems(const Component& c) const {
+    std::vector<FieldProblem> out;
+    for (const TypeInfo* t = this; t; t = t->base)
+        for (const auto& check : t->checks) check(c, out);
+    return out;
+}
+
 std::vector<const FieldInfo*> TypeInfo::allFields() const {
     std::vector<const FieldInfo*> out;
     std::vector<const TypeInfo*> chain;

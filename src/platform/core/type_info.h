@@ -76,6 +76,12 @@ struct MethodInfo {
     std::function<void(Component&, int)> call;
 };
 
+// A value a class refuses, found when a scene is read (a negative mass): the field and what is wrong.
+struct FieldProblem {
+    std::string field;
+    std::string message;
+};
+
 enum HookBits : std::uint32_t {
     kHookCreate = 1u << 0, kHookEnable = 1u << 1, kHookDisable = 1u << 2, kHookFirstFrame = 1u << 3,
     kHookFrame = 1u << 4, kHookPhysicsStep = 1u << 5, kHookAfterFrame = 1u << 6,
@@ -91,6 +97,8 @@ struct TypeInfo {
     std::vector<ClassField> classFields;
     std::vector<MethodInfo> methods;
     std::uint32_t hooks = 0;
+    // Checks of the values scene data gave, run once the scene is built.
+    std::vector<std::function<void(const Component&, std::vector<FieldProblem>&)>> checks;
     // Puts fields that hang together right (a slider's value within its range) after a scene file,
     // a template override or an animation clip wrote them directly; empty for most classes.
     std::function<void(Component&)> fieldsWritten;
@@ -101,6 +109,8 @@ struct TypeInfo {
     const ClassField* findClassField(std::string_view field) const;
     const MethodInfo* findMethod(std::string_view method) const;
     std::vector<const FieldInfo*> allFields() const;
+    // The problems the checks of this class and of its bases find.
+    std::vector<FieldProblem> problems(const Component& c) const;
     // Runs fieldsWritten of the class and its bases, bases first.
     void settleFields(Component& c) const;
 };
@@ -175,6 +185,13 @@ public:
     }
     TypeBuilder& method(const char* name, void (T::*fn)(int)) {
         info_.methods.push_back({name, true, [fn](Component& c, int v) { (static_cast<T&>(c).*fn)(v); }});
+        return *this;
+    }
+
+    // A check of the component's values, for scene files: it adds what is wrong to the list.
+    template <class Fn>
+    TypeBuilder& check(Fn fn) {
+        info_.checks.push_back([fn](const Component& c, std::vector<FieldProblem>& out) { fn(static_cast<const T&>(c), out); });
         return *this;
     }
 

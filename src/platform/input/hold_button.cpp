@@ -12,9 +12,11 @@ SW_REGISTER(HoldButton) {
 
 void HoldButton::onEnable() {
     source_ = "hold@" + std::to_string(handle().index) + "." + std::to_string(handle().generation);
+    TouchLayout::get().join(*this, placement_);
 }
 
 void HoldButton::onDisable() {
+    TouchLayout::get().leave(*this);
     pointers_.clear();
     if (!source_.empty()) VirtualAxes::get().clearSource(source_);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/core/component.h"
 #include "platform/input/pointer_event.h"
+#include "platform/input/touch_layout.h"
 
 namespace sw {
 
@@ -31,6 +32,7 @@ private:
 
     std::vector<int> pointers_;   // the fingers holding it
     std::string source_;
+    TouchPlacement placement_;   // where the player's control layout has put it
 };
 
 } // namespace sw

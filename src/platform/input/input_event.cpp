@@ -14,6 +14,7 @@ InputQueue& InputQueue::get() {
 std::vector<InputEvent> InputQueue::takeAll() {
     std::vector<InputEvent> out;
     out.swap(events_);
+    if (observer_ && !out.empty()) observer_(out);
     return out;
 }
 

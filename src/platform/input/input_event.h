@@ -4,6 +4,7 @@
 // here; the UI system drains the queue at the start of each frame, so that a real device and a
 // scripted one go through the same path.
 #include <cstdint>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -61,8 +62,13 @@ public:
     std::vector<InputEvent> takeAll();
     bool empty() const { return events_.empty(); }
 
+    // Sees every batch that is taken, as it is taken (a recording of the run); empty: none.
+    using Observer = std::function<void(const std::vector<InputEvent>&)>;
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
 private:
     std::vector<InputEvent> events_;
+    Observer observer_;
 };
 
 } // namespace sw

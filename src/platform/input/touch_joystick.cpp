@@ -31,9 +31,13 @@ float axisValue(float offset) {
 
 void TouchJoystick::onEnable() {
     source_ = "joystick@" + std::to_string(handle().index) + "." + std::to_string(handle().generation);
+    TouchLayout::get().join(*this, placement_);
 }
 
-void TouchJoystick::onDisable() { release(); }
+void TouchJoystick::onDisable() {
+    TouchLayout::get().leave(*this);
+    release();
+}
 
 glm::vec2 TouchJoystick::centre() const { return glm::vec2(transform().position()); }
 

@@ -11,6 +11,7 @@
 
 #include "platform/core/component.h"
 #include "platform/input/pointer_event.h"
+#include "platform/input/touch_layout.h"
 
 namespace sw {
 
@@ -42,6 +43,7 @@ private:
     std::optional<int> pointer_;
     glm::vec2 value_{0.0f};
     std::string source_;
+    TouchPlacement placement_;   // where the player's control layout has put it
 };
 
 } // namespace sw

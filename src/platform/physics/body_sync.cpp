@@ -54,6 +54,7 @@ void PhysicsImpl::detachFromWorld(ColliderSlot& slot) {
 }
 
 void PhysicsImpl::removeSlot(ColliderSlot& slot) {
+    ++colliderSetVersion;
     detachFromWorld(slot);
     slot.alive = false;
     slot.collider = nullptr;
@@ -79,10 +80,7 @@ void PhysicsImpl::compact() {
 
 void PhysicsImpl::rebuildBody(BodySlot& body, const LayerMatrix& layers) {
     body.dirty = false;
-    body.parts.clear();
     body.solids.clear();
-    for (auto& c : colliders)
-        if (c->alive && c->body == &body) body.parts.push_back(c.get());
 
     if (body.rb && body.rb->isInWorld()) world.removeRigidBody(body.rb.get());
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(body.parts.size()));
@@ -93,20 +91,35 @@ void PhysicsImpl::rebuildBody(BodySlot& body, const LayerMatrix& layers) {
         body.solids.push_back(part);
         compound->addChildShape(part->local, part->shape.get());
     }
+    // A body of one collider centred on its origin (most loads) has that collider's shape itself:
+    // cheaper to collide, and the library sweeps only such single shapes against tunnelling.
+    const bool single = body.solids.size() == 1 && body.solids[0]->local.getOrigin().isZero() &&
+                        body.solids[0]->local.getBasis() == btMatrix3x3::getIdentity() &&
+                        body.solids[0]->shape->isConvex();
+    btCollisionShape* shape = single ? body.solids[0]->shape.get() : compound.get();
+    body.single = single;
+    float ccd = 0;
     if (body.solids.empty()) {
         body.inertia = btVector3(0.1f, 0.1f, 0.1f);   // a ball of 0.5 m for a body of triggers alone
     } else {
-        compound->calculateLocalInertia(1, body.inertia);
+        shape->calculateLocalInertia(1, body.inertia);
+        // A body that moves more than half its thickness in a step is swept, so that it cannot
+        // pass through a thin wall or the ground between two steps.
+        btVector3 lo, hi;
+        shape->getAabb(btTransform::getIdentity(), lo, hi);
+        const btVector3 half = (hi - lo) * 0.5f;
+        ccd = std::min({half.x(), half.y(), half.z()});
     }
 
     const Transform& t = body.body->transform();
     if (!body.rb) {
         body.motion.pose = toBt(t.position(), t.rotation());
-        btRigidBody::btRigidBodyConstructionInfo info(1, &body.motion, compound.get(), body.inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(1, &body.motion, shape, body.inertia);
         body.rb = std::make_unique<btRigidBody>(info);
         body.rb->setUserIndex(kBodyObject);
         body.rb->setUserPointer(&body);
-        body.rb->setFlags(body.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // Gravity is set per body; the machines' parts do not spin fast enough to need gyroscopic terms.
+        body.rb->setFlags((body.rb->getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         body.rb->setLinearVelocity(toBt(body.body->pendingVelocity_));
         body.rb->setAngularVelocity(toBt(body.body->pendingAngular_ * (3.14159265358979f / 180.0f)));
         body.writtenPosition = t.position();
@@ -114,8 +127,10 @@ void PhysicsImpl::rebuildBody(BodySlot& body, const LayerMatrix& layers) {
         body.previousPosition = body.writtenPosition;
         body.previousRotation = body.writtenRotation;
     } else {
-        body.rb->setCollisionShape(compound.get());
+        body.rb->setCollisionShape(shape);
     }
+    body.rb->setCcdMotionThreshold(ccd);
+    body.rb->setCcdSweptSphereRadius(ccd * 0.8f);
     body.compound = std::move(compound);
     body.mass = -1;   // settings again, with the new inertia
     body.layer = -1;
@@ -182,10 +197,28 @@ void PhysicsImpl::applySettings(BodySlot& body, const LayerMatrix& layers) {
         body.layer = layer;
         readd = true;
     }
-    if (readd || !lib.isInWorld()) {
+    if (body.free) {
+        if (lib.isInWorld()) world.removeRigidBody(&lib);
+    } else if (readd || !lib.isInWorld()) {
         if (lib.isInWorld()) world.removeRigidBody(&lib);
         world.addRigidBody(&lib, groupOf(layer), maskOf(layers, layer));
         lib.setGravity(rb.useGravity ? world.getGravity() : btVector3(0, 0, 0));
+    }
+}
+
+void PhysicsImpl::stepFree(float step) {
+    // The library's own integration, in the order its world steps a body that meets nothing.
+    for (auto& bp : bodies) {
+        BodySlot& b = *bp;
+        if (!b.alive || !b.free || !b.rb || b.kinematic) continue;
+        btRigidBody& rb = *b.rb;
+        rb.applyGravity();
+        if (rb.getLinearDamping() > 0 || rb.getAngularDamping() > 0) rb.applyDamping(step);
+        rb.integrateVelocities(step);
+        btTransform next;
+        rb.predictIntegratedTransform(step, next);
+        rb.proceedToTransform(next);
+        rb.clearForces();
     }
 }
 
@@ -223,15 +256,19 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
                 rebuild = s.desc.kind == ColliderKind::StaticMesh;
             }
         }
-        ShapeDesc d = describe(c);
-        if (!s.shape || d != s.desc || rebuild) {
+        const ShapeDesc d = describe(c);
+        const auto* mesh = dynamic_cast<const MeshCollider*>(&c);
+        const bool pointsChanged = mesh && mesh->shape == MeshColliderShape::Points && mesh->points != s.meshPoints;
+        if (!s.shape || d != s.desc || rebuild || pointsChanged) {
             detachFromWorld(s);
-            s.desc = std::move(d);
+            s.desc = d;
+            if (pointsChanged) s.meshPoints = mesh->points;
             buildShape(s);
         }
         if (c.isTrigger != s.trigger) {
             detachFromWorld(s);
             s.trigger = c.isTrigger;
+            ++colliderSetVersion;
         }
         const int layer = c.object().layer;
         if (layer != s.layer) {
@@ -242,6 +279,7 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
             const btTransform local = localPose(s, *s.body);
             if (!samePose(local, s.local)) {
                 s.local = local;
+                if (s.body->single && s.childIndex >= 0) s.body->dirty = true;   // a compound now
                 if (!s.body->dirty && s.childIndex >= 0) s.body->compound->updateChildTransform(s.childIndex, local, false);
                 if (s.childIndex >= 0) s.body->compound->recalculateLocalAabb();
             }
@@ -268,16 +306,49 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
         }
     }
 
+    // The parts of the bodies to build again, gathered in one pass, in the colliders' order.
+    for (auto& bp : bodies)
+        if (bp->alive && (bp->dirty || !bp->rb)) bp->parts.clear();
+    for (auto& c : colliders)
+        if (c->alive && c->body && (c->body->dirty || !c->body->rb)) c->body->parts.push_back(c.get());
+    for (auto& bp : bodies)
+        if (bp->alive && (bp->dirty || !bp->rb)) rebuildBody(*bp, layers);
+
+    solidsOnLayer.fill(0);
+    auto countSolids = [this](int layer, int n) {
+        if (layer >= 0 && layer < layers::kCount) solidsOnLayer[static_cast<std::size_t>(layer)] += n;
+    };
+    for (auto& c : colliders)
+        if (c->alive && !c->body && !c->trigger) countSolids(c->layer, 1);
+    for (auto& b : bodies)
+        if (b->alive) countSolids(b->body->object().layer, static_cast<int>(b->solids.size()));
+
+    std::uint32_t layersWithSolids = 0;
+    for (int l = 0; l < layers::kCount; ++l)
+        if (solidsOnLayer[static_cast<std::size_t>(l)] > 0) layersWithSolids |= 1u << l;
+
     for (auto& bp : bodies) {
         BodySlot& b = *bp;
         if (!b.alive) continue;
-        if (b.dirty || !b.rb) rebuildBody(b, layers);
-        else applySettings(b, layers);
+        const int layer = b.body->object().layer;
+        std::uint32_t others = layersWithSolids;
+        if (LayerMatrix::valid(layer) && solidsOnLayer[static_cast<std::size_t>(layer)] <= static_cast<int>(b.solids.size()))
+            others &= ~(1u << layer);
+        const bool free = b.solids.empty() || (layers.mask(layer) & others) == 0;
+        if (free != b.free) {
+            b.free = free;
+            b.layer = -1;   // in or out of the library's world again
+        }
+        applySettings(b, layers);
         const Transform& t = b.body->transform();
         const glm::vec3 p = t.position();
         const glm::quat q = t.rotation();
         if (b.kinematic) {
             b.motion.pose = toBt(p, q);
+            if (b.free) {
+                b.rb->setWorldTransform(b.motion.pose);
+                b.rb->setInterpolationWorldTransform(b.motion.pose);
+            }
         } else if (p != b.writtenPosition || q != b.writtenRotation) {
             // Moved by code: the body jumps there and keeps its velocity.
             const btTransform pose = toBt(p, q);
@@ -286,7 +357,7 @@ void PhysicsImpl::syncIn(const LayerMatrix& layers, std::uint64_t structureVersi
             b.rb->activate(true);
             b.writtenPosition = p;
             b.writtenRotation = q;
-            world.updateSingleAabb(b.rb.get());
+            if (b.rb->isInWorld()) world.updateSingleAabb(b.rb.get());
         }
         b.previousPosition = toGlm(b.rb->getWorldTransform().getOrigin());
         b.previousRotation = toGlm(b.rb->getWorldTransform().getRotation());
@@ -302,9 +373,13 @@ void PhysicsImpl::syncOut() {
         if (!b.kinematic && b.rb->isActive()) {
             Transform& t = b.body->transform();
             t.setPosition(toGlm(pose.getOrigin()));
-            t.setRotation(toGlm(pose.getRotation()));
             b.writtenPosition = t.position();
-            b.writtenRotation = t.rotation();
+            // Most bodies do not turn in most steps; their rotation is left as it was.
+            if (const glm::quat q = toGlm(pose.getRotation()); q != b.libraryRotation) {
+                b.libraryRotation = q;
+                t.setRotation(q);
+                b.writtenRotation = t.rotation();
+            }
         }
         for (ColliderSlot* part : b.parts) part->pose = pose * part->local;
     }

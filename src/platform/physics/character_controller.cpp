@@ -9,6 +9,7 @@
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
@@ -68,7 +69,12 @@ SW_REGISTER(CharacterController) {
         .field("center", &CharacterController::center)
         .field("stepOffset", &CharacterController::stepOffset)
         .field("slopeLimit", &CharacterController::slopeLimit)
-        .field("skinWidth", &CharacterController::skinWidth);
+        .field("skinWidth", &CharacterController::skinWidth)
+        .check([](const CharacterController& c, std::vector<FieldProblem>& out) {
+            checks::positive(out, "radius", c.radius);
+            if (c.height < 2 * c.radius) out.push_back({"height", "must be at least twice the radius, found " + num(c.height)});
+            checks::notNegative(out, "stepOffset", c.stepOffset);
+        });
 }
 
 MoveContacts CharacterController::move(const glm::vec3& displacement) {

@@ -1,9 +1,11 @@
 #include "platform/physics/collider.h"
 
 #include "platform/core/object.h"
+#include "platform/physics/layer_matrix.h"
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
@@ -11,7 +13,13 @@ SW_REGISTER(Collider) {
     type.field("center", &Collider::center)
         .field("isTrigger", &Collider::isTrigger)
         .field("friction", &Collider::friction)
-        .field("bounciness", &Collider::bounciness);
+        .field("bounciness", &Collider::bounciness)
+        .check([](const Collider& c, std::vector<FieldProblem>& out) {
+            checks::notNegative(out, "friction", c.friction);
+            checks::notNegative(out, "bounciness", c.bounciness);
+            if (!LayerMatrix::valid(c.object().layer))
+                out.push_back({"layer", "the object's layer " + num(c.object().layer) + " is not from 0 to 31, so it would meet nothing"});
+        });
 }
 
 Collider::Collider(const Collider& o)

@@ -2,10 +2,6 @@
 
 namespace sw {
 
-namespace {
-bool valid(int layer) { return layer >= 0 && layer < layers::kCount; }
-} // namespace
-
 void LayerMatrix::setMeets(int a, int b, bool meet) {
     if (!valid(a) || !valid(b)) return;
     const auto bitA = 1u << a, bitB = 1u << b;
@@ -17,12 +13,5 @@ void LayerMatrix::setMeets(int a, int b, bool meet) {
         rows_[b] &= ~bitA;
     }
 }
-
-bool LayerMatrix::meets(int a, int b) const {
-    if (!valid(a) || !valid(b)) return false;
-    return (rows_[a] >> b) & 1u;
-}
-
-std::uint32_t LayerMatrix::mask(int layer) const { return valid(layer) ? rows_[layer] : 0u; }
 
 } // namespace sw

@@ -56,50 +56,56 @@ ColliderSlot* colliderOf(const btCollisionObject* object, int childIndex) {
 }
 
 void PhysicsImpl::findContacts(const LayerMatrix& layers, std::vector<std::uint64_t>& now) {
-    struct Found {
-        std::uint64_t key;
-        ColliderSlot *a, *b;
-        std::vector<ContactPoint> points;   // for a
-    };
-    std::vector<Found> found;
+    contactsFound.clear();
     contactPoints.clear();
     const int manifolds = dispatcher.getNumManifolds();
+    auto touching = [&](const btPersistentManifold& manifold, const btManifoldPoint& point, ColliderSlot*& c0,
+                        ColliderSlot*& c1) {
+        if (point.getDistance() > kTouching) return false;
+        c0 = colliderOf(manifold.getBody0(), point.m_index0);
+        c1 = colliderOf(manifold.getBody1(), point.m_index1);
+        if (!c0 || !c1 || !c0->alive || !c1->alive || c0->trigger || c1->trigger) return false;
+        if (!dynamicBody(*c0) && !dynamicBody(*c1)) return false;
+        return layers.meets(c0->layer, c1->layer);
+    };
     for (int m = 0; m < manifolds; ++m) {
-        btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() > kTouching) continue;
-            ColliderSlot* c0 = colliderOf(manifold->getBody0(), point.m_index0);
-            ColliderSlot* c1 = colliderOf(manifold->getBody1(), point.m_index1);
-            if (!c0 || !c1 || !c0->alive || !c1->alive || c0->trigger || c1->trigger) continue;
-            if (!dynamicBody(*c0) && !dynamicBody(*c1)) continue;
-            if (!layers.meets(c0->layer, c1->layer)) continue;
-            const bool zeroFirst = c0->id < c1->id;
-            ContactPoint cp;
-            // Seen from the lower id: the point on the other collider, the normal towards this one.
-            cp.point = toGlm(zeroFirst ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
-            cp.normal = toGlm(zeroFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB);
-            cp.separation = point.getDistance();
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        for (int p = 0; p < manifold.getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold.getContactPoint(p);
+            ColliderSlot *c0, *c1;
+            if (!touching(manifold, point, c0, c1)) continue;
             contactPoints.push_back(point.getPositionWorldOnB());
             const std::uint64_t key = pairKey(c0->id, c1->id);
-            auto it = std::find_if(found.begin(), found.end(), [key](const Found& f) { return f.key == key; });
-            if (it == found.end()) {
-                found.push_back({key, zeroFirst ? c0 : c1, zeroFirst ? c1 : c0, {}});
-                it = found.end() - 1;
-            }
-            it->points.push_back(cp);
+            auto it = std::find_if(contactsFound.begin(), contactsFound.end(), [key](const ContactFound& f) { return f.key == key; });
+            if (it == contactsFound.end())
+                contactsFound.push_back({key, c0->id < c1->id ? c0 : c1, c0->id < c1->id ? c1 : c0, m, p});
         }
     }
-    std::sort(found.begin(), found.end(), [](const Found& x, const Found& y) { return x.key < y.key; });
-    for (Found& f : found) {
+    std::sort(contactsFound.begin(), contactsFound.end(), [](const ContactFound& x, const ContactFound& y) { return x.key < y.key; });
+    for (const ContactFound& f : contactsFound) {
         now.push_back(f.key);
         if (std::binary_search(contactPairs.begin(), contactPairs.end(), f.key)) continue;
+        // A new contact: its points, from every manifold point of the pair, seen from the lower id.
         PendingEvent e;
         e.trigger = false;
         e.key = f.key;
         e.a = f.a->handle;
         e.b = f.b->handle;
-        e.contactsForA = std::move(f.points);
+        for (int m = f.manifold; m < manifolds; ++m) {
+            const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+            for (int p = m == f.manifold ? f.point : 0; p < manifold.getNumContacts(); ++p) {
+                const btManifoldPoint& point = manifold.getContactPoint(p);
+                ColliderSlot *c0, *c1;
+                if (!touching(manifold, point, c0, c1) || pairKey(c0->id, c1->id) != f.key) continue;
+                const bool zeroFirst = c0 == f.a;
+                ContactPoint cp;
+                // The point on the other collider, the normal towards this one.
+                cp.point = toGlm(zeroFirst ? point.getPositionWorldOnB() : point.getPositionWorldOnA());
+                cp.normal = toGlm(zeroFirst ? point.m_normalWorldOnB : -point.m_normalWorldOnB);
+                cp.separation = point.getDistance();
+                e.contactsForA.push_back(cp);
+            }
+        }
         e.relativeVelocity = toGlm(velocityOf(*f.b) - velocityOf(*f.a));
         pending.push_back(std::move(e));
     }
@@ -111,9 +117,9 @@ void PhysicsImpl::deliver() {
         if (x.trigger != y.trigger) return x.trigger;
         return x.key < y.key;
     });
-    std::vector<PendingEvent> events = std::move(pending);
-    pending.clear();
-    for (PendingEvent& e : events) {
+    delivering.clear();
+    std::swap(delivering, pending);
+    for (PendingEvent& e : delivering) {
         Collider* a = resolve(e.a);
         Collider* b = resolve(e.b);
         if (!takesPart(a) || !takesPart(b)) continue;

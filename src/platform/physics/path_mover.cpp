@@ -6,6 +6,7 @@
 
 #include "platform/core/object.h"
 #include "platform/core/time.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
@@ -15,6 +16,10 @@ SW_REGISTER(PathMover) {
         .field("loop", &PathMover::loop)
         .field("faceAlongPath", &PathMover::faceAlongPath)
         .field("startPaused", &PathMover::startPaused)
+        .check([](const PathMover& m, std::vector<FieldProblem>& out) {
+            checks::notNegative(out, "speed", m.speed);
+            if (m.waypoints.empty()) out.push_back({"waypoints", "a path mover needs at least one waypoint"});
+        })
         .method("pause", &PathMover::pauseUntilResumed)
         .method("resume", &PathMover::resume);
 }

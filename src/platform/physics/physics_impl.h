@@ -1,6 +1,7 @@
 #pragma once
 // The inside of the physics world, shared by the files of this module: one slot per collider and
 // per body in the world, the library's world, and the pairs found by the last step.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,7 +29,7 @@ struct ShapeDesc {
     glm::vec3 center{0.0f};      // scaled
     glm::vec3 scale{1.0f};
     MeshColliderShape meshShape = MeshColliderShape::Points;
-    std::vector<glm::vec3> points;
+    bool convex = true;
     bool operator==(const ShapeDesc&) const = default;
 };
 
@@ -39,6 +40,7 @@ struct ColliderSlot {
     bool alive = true;
 
     ShapeDesc desc;
+    std::vector<glm::vec3> meshPoints;   // a mesh collider's points as its shape was built from
     std::unique_ptr<btTriangleMesh> mesh;
     std::unique_ptr<btCollisionShape> shape;
     bool trigger = false;
@@ -72,8 +74,12 @@ struct BodySlot {
     std::uint32_t id = 0;
     bool alive = true;
     bool dirty = true;              // the compound shape must be built again
+    // Nothing solid it could meet is in the world (its layer meets none of theirs, or it has no
+    // solid part): it stays out of the library's broadphase and solver and is only integrated.
+    bool free = false;
 
     std::unique_ptr<btCompoundShape> compound;
+    bool single = false;                // the body's shape is its one solid collider's, not the compound
     KinematicMotion motion;
     std::unique_ptr<btRigidBody> rb;
     std::vector<ColliderSlot*> parts;   // every collider of the body, solid and triggers, by id
@@ -91,6 +97,7 @@ struct BodySlot {
 
     glm::vec3 writtenPosition{0.0f};    // the pose the last step wrote to the transform
     glm::quat writtenRotation{1, 0, 0, 0};
+    glm::quat libraryRotation{0, 0, 0, 0};  // the library's rotation last written (none yet)
     glm::vec3 previousPosition{0.0f};   // the pose before the last step, for interpolation
     glm::quat previousRotation{1, 0, 0, 0};
 };
@@ -125,12 +132,32 @@ struct PhysicsImpl {
     std::vector<std::uint64_t> triggerPairs;   // sorted; overlapping after the last step
     std::vector<std::uint64_t> contactPairs;
     std::vector<PendingEvent> pending;
+    // Kept from step to step, so that a steady step allocates nothing.
+    std::vector<std::uint64_t> triggersNow, contactsNow;
+    std::vector<PendingEvent> delivering;
+    struct ContactFound {
+        std::uint64_t key;
+        ColliderSlot *a, *b;
+        int manifold, point;   // where its first touching point is
+    };
+    std::vector<ContactFound> contactsFound;
     std::vector<btVector3> contactPoints;      // of the last step, for the debug view
 
     double simulatedUntil = 0;
+    std::array<int, layers::kCount> solidsOnLayer{};
+
+    // The trigger pass's lists, sorted along x and kept from step to step (so sorting again is
+    // cheap), made again when colliders come, go or turn into triggers or back.
+    struct Proxy {
+        ColliderSlot* slot;
+        float minX, maxX;
+    };
+    std::vector<Proxy> triggerProxies, otherProxies;
+    std::uint64_t colliderSetVersion = 0, proxiesVersion = ~0ull;
 
     // The steps of a physics step, in order (body_sync.cpp, pair_events.cpp, trigger_pass.cpp).
     void syncIn(const LayerMatrix& layers, std::uint64_t structureVersion);
+    void stepFree(float step);
     void syncOut();
     void findContacts(const LayerMatrix& layers, std::vector<std::uint64_t>& now);
     void findTriggers(const LayerMatrix& layers, std::vector<std::uint64_t>& now);

@@ -1,6 +1,7 @@
 // Ray casts, overlap tests and the debug view's outlines, against the world as of the last step.
 #include <algorithm>
 
+#include "platform/core/object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_impl.h"
@@ -58,16 +59,17 @@ std::optional<RaycastHit> PhysicsWorld::raycast(const glm::vec3& origin, const g
     ClosestRay cb(from, to, layerMask);
     impl_->world.rayTest(from, to, cb);
     const detail::ColliderSlot* hit = cb.hasHit() ? detail::colliderOf(cb.m_collisionObject, cb.child) : nullptr;
-    if (triggers == QueryTriggers::Collide) {
-        const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
-        for (auto& sp : impl_->colliders) {
-            detail::ColliderSlot& s = *sp;
-            if (!s.alive || !s.trigger || !s.shape || !inMask(layerMask, s.layer)) continue;
-            const btScalar before = cb.m_closestHitFraction;
-            cb.child = -1;
-            btCollisionWorld::rayTestSingle(fromT, toT, &s.object, s.shape.get(), s.pose, cb);
-            if (cb.m_closestHitFraction < before) hit = &s;
-        }
+    // Triggers, when asked, and the solid parts of free bodies are not in the library's world.
+    const btTransform fromT(btQuaternion::getIdentity(), from), toT(btQuaternion::getIdentity(), to);
+    for (auto& sp : impl_->colliders) {
+        detail::ColliderSlot& s = *sp;
+        if (!s.alive || !s.shape) continue;
+        const bool free = !s.trigger && s.body && s.body->free;
+        if (!(s.trigger && triggers == QueryTriggers::Collide) && !free) continue;
+        if (!inMask(layerMask, free ? s.body->body->object().layer : s.layer)) continue;
+        const btScalar before = cb.m_closestHitFraction;
+        btCollisionWorld::rayTestSingle(fromT, toT, &s.object, s.shape.get(), s.pose, cb);
+        if (cb.m_closestHitFraction < before) hit = &s;
     }
     if (!hit || !hit->alive || !cb.hasHit()) return std::nullopt;
     RaycastHit h;

@@ -3,11 +3,18 @@
 #include <sstream>
 
 #include "platform/physics/physics_world.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
 SW_REGISTER(PhysicsSettings) {
-    type.field("gravity", &PhysicsSettings::gravity).field("ignoredLayerPairs", &PhysicsSettings::ignoredLayerPairs);
+    type.field("gravity", &PhysicsSettings::gravity)
+        .field("ignoredLayerPairs", &PhysicsSettings::ignoredLayerPairs)
+        .check([](const PhysicsSettings& s, std::vector<FieldProblem>& out) {
+            for (const std::string& pair : s.ignoredLayerPairs)
+                if (!PhysicsSettings::parsePair(pair))
+                    out.push_back({"ignoredLayerPairs", "expected two layer numbers from 0 to 31, as \"8 9\", found \"" + pair + "\""});
+        });
 }
 
 std::optional<std::pair<int, int>> PhysicsSettings::parsePair(const std::string& text) {

@@ -97,6 +97,7 @@ void PhysicsWorld::add(Collider& c) {
     slot->object.setUserPointer(slot.get());
     c.slot_ = slot.get();
     impl_->colliders.push_back(std::move(slot));
+    ++impl_->colliderSetVersion;
     impl_->ownershipDirty = true;
 }
 
@@ -131,15 +132,17 @@ void PhysicsWorld::remove(RigidBody& b) {
 void PhysicsWorld::simulatePhysics(Engine& engine, float step) {
     detail::PhysicsImpl& im = *impl_;
     im.syncIn(layers_, engine.world().structureVersion());
+    im.stepFree(step);
     im.world.stepSimulation(step, 0, step);
     im.syncOut();
 
-    std::vector<std::uint64_t> triggersNow, contactsNow;
     im.pending.clear();
-    im.findTriggers(layers_, triggersNow);
-    im.findContacts(layers_, contactsNow);
-    im.triggerPairs = std::move(triggersNow);
-    im.contactPairs = std::move(contactsNow);
+    im.triggersNow.clear();
+    im.contactsNow.clear();
+    im.findTriggers(layers_, im.triggersNow);
+    im.findContacts(layers_, im.contactsNow);
+    std::swap(im.triggerPairs, im.triggersNow);
+    std::swap(im.contactPairs, im.contactsNow);
 
     im.simulatedUntil += step;
     const double now = engine.time().now();

@@ -4,6 +4,7 @@
 
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
@@ -23,6 +24,11 @@ SW_REGISTER(RigidBody) {
         .enumField("constraints", &RigidBody::constraints,
                    {"FreezePositionX", "FreezePositionY", "FreezePositionZ", "FreezeRotationX", "FreezeRotationY",
                     "FreezeRotationZ", "FreezePosition", "FreezeRotation", "FreezeAll"})
+        .check([](const RigidBody& b, std::vector<FieldProblem>& out) {
+            checks::positive(out, "mass", b.mass);
+            checks::notNegative(out, "drag", b.drag);
+            checks::notNegative(out, "angularDrag", b.angularDrag);
+        })
         .method("freezeAll", &RigidBody::freezeAll)
         .method("freeNone", &RigidBody::freeNone);
 }
@@ -122,7 +128,8 @@ void RigidBody::addTorque(const glm::vec3& torque, ForceMode mode) {
 std::vector<Collider*> RigidBody::colliders() const {
     std::vector<Collider*> out;
     if (slot_)
-        for (detail::ColliderSlot* c : slot_->parts) out.push_back(c->collider);
+        for (detail::ColliderSlot* c : slot_->parts)
+            if (c->alive) out.push_back(c->collider);
     return out;
 }
 

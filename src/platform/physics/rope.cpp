@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
@@ -69,7 +70,11 @@ SW_REGISTER(Rope) {
         .field("endAnchor", &Rope::endAnchor)
         .field("length", &Rope::length)
         .field("maxExtension", &Rope::maxExtension)
-        .optionalField("cable", &Rope::cable);
+        .optionalField("cable", &Rope::cable)
+        .check([](const Rope& r, std::vector<FieldProblem>& out) {
+            checks::notNegative(out, "length", r.length);
+            checks::notNegative(out, "maxExtension", r.maxExtension);
+        });
 }
 
 Rope::Rope() = default;

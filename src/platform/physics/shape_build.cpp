@@ -47,7 +47,7 @@ ShapeDesc describe(const Collider& c) {
         const auto& m = static_cast<const MeshCollider&>(c);
         d.meshShape = m.shape;
         d.extents = m.size;
-        d.points = m.shape == MeshColliderShape::Points ? m.points : std::vector<glm::vec3>{};
+        d.convex = m.convex;
         break;
     }
     }

@@ -1,6 +1,7 @@
 #include "platform/physics/shape_colliders.h"
 
-#include "platform/render/mesh_shapes.h"
+#include "platform/physics/value_checks.h"
+#include "platform/render/meshes/mesh_shapes.h"
 
 namespace sw {
 
@@ -23,21 +24,44 @@ render::MeshData shapeMesh(MeshColliderShape shape, glm::vec3 size) {
 }
 } // namespace
 
-SW_REGISTER(BoxCollider) { type.field("size", &BoxCollider::size); }
+SW_REGISTER(BoxCollider) {
+    type.field("size", &BoxCollider::size).check([](const BoxCollider& b, std::vector<FieldProblem>& out) {
+        checks::notNegative(out, "size", b.size);
+    });
+}
 
-SW_REGISTER(SphereCollider) { type.field("radius", &SphereCollider::radius); }
+SW_REGISTER(SphereCollider) {
+    type.field("radius", &SphereCollider::radius).check([](const SphereCollider& s, std::vector<FieldProblem>& out) {
+        checks::positive(out, "radius", s.radius);
+    });
+}
 
 SW_REGISTER(CapsuleCollider) {
     type.field("radius", &CapsuleCollider::radius)
         .field("height", &CapsuleCollider::height)
-        .enumField("direction", &CapsuleCollider::direction, {"X", "Y", "Z"});
+        .enumField("direction", &CapsuleCollider::direction, {"X", "Y", "Z"})
+        .check([](const CapsuleCollider& c, std::vector<FieldProblem>& out) {
+            checks::positive(out, "radius", c.radius);
+            checks::notNegative(out, "height", c.height);
+        });
 }
 
 SW_REGISTER(MeshCollider) {
     type.field("convex", &MeshCollider::convex)
         .enumField("shape", &MeshCollider::shape, {"Points", "Box", "Cylinder", "Cone", "Sphere", "Capsule", "Plane", "Wedge"})
         .field("size", &MeshCollider::size)
-        .field("points", &MeshCollider::points);
+        .field("points", &MeshCollider::points)
+        .check([](const MeshCollider& m, std::vector<FieldProblem>& out) {
+            if (m.shape != MeshColliderShape::Points) {
+                checks::notNegative(out, "size", m.size);
+                return;
+            }
+            const std::size_t n = m.points.size();
+            if (n == 0) out.push_back({"points", "a mesh collider needs points, or a shape"});
+            else if (m.convex && n < 4) out.push_back({"points", "a convex mesh needs at least 4 points, found " + num(static_cast<int>(n))});
+            else if (!m.convex && n % 3 != 0)
+                out.push_back({"points", "a static mesh needs three points per triangle, found " + num(static_cast<int>(n))});
+        });
 }
 
 std::vector<glm::vec3> MeshCollider::triangles() const {

@@ -9,14 +9,21 @@
 namespace sw::detail {
 
 namespace {
-struct Proxy {
-    ColliderSlot* slot;
-    float minX, maxX;
-};
+using Proxy = PhysicsImpl::Proxy;
 
 bool boundsMeet(const ColliderSlot& a, const ColliderSlot& b) {
     return a.aabbMin.y() <= b.aabbMax.y() && b.aabbMin.y() <= a.aabbMax.y() && a.aabbMin.z() <= b.aabbMax.z() &&
            b.aabbMin.z() <= a.aabbMax.z() && a.aabbMin.x() <= b.aabbMax.x() && b.aabbMin.x() <= a.aabbMax.x();
+}
+
+// Insertion sort: the order of the last step is nearly right, so this is about one pass.
+void sortAlongX(std::vector<Proxy>& list) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const Proxy p = list[i];
+        std::size_t j = i;
+        for (; j > 0 && list[j - 1].minX > p.minX; --j) list[j] = list[j - 1];
+        list[j] = p;
+    }
 }
 
 void prune(std::vector<Proxy>& active, float minX) {
@@ -25,19 +32,26 @@ void prune(std::vector<Proxy>& active, float minX) {
 } // namespace
 
 void PhysicsImpl::findTriggers(const LayerMatrix& layers, std::vector<std::uint64_t>& now) {
-    static thread_local std::vector<Proxy> triggers, others, activeTriggers, activeOthers;
-    triggers.clear();
-    others.clear();
-    for (auto& sp : colliders) {
-        ColliderSlot& s = *sp;
-        if (!s.alive) continue;
-        s.shape->getAabb(s.pose, s.aabbMin, s.aabbMax);
-        (s.trigger ? triggers : others).push_back({&s, s.aabbMin.x(), s.aabbMax.x()});
+    static thread_local std::vector<Proxy> activeTriggers, activeOthers;
+    std::vector<Proxy>& triggers = triggerProxies;
+    std::vector<Proxy>& others = otherProxies;
+    if (proxiesVersion != colliderSetVersion) {
+        proxiesVersion = colliderSetVersion;
+        triggers.clear();
+        others.clear();
+        for (auto& sp : colliders)
+            if (sp->alive) (sp->trigger ? triggers : others).push_back({sp.get(), 0, 0});
     }
+    for (auto* list : {&triggers, &others})
+        for (Proxy& p : *list) {
+            ColliderSlot& s = *p.slot;
+            s.shape->getAabb(s.pose, s.aabbMin, s.aabbMax);
+            p.minX = s.aabbMin.x();
+            p.maxX = s.aabbMax.x();
+        }
     if (!triggers.empty()) {
-        auto byMin = [](const Proxy& a, const Proxy& b) { return a.minX < b.minX; };
-        std::sort(triggers.begin(), triggers.end(), byMin);
-        std::sort(others.begin(), others.end(), byMin);
+        sortAlongX(triggers);
+        sortAlongX(others);
         activeTriggers.clear();
         activeOthers.clear();
 

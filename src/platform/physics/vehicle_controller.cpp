@@ -10,6 +10,7 @@
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/value_checks.h"
 
 namespace sw {
 
@@ -86,7 +87,13 @@ SW_REGISTER(VehicleController) {
         .field("wheelGrip", &VehicleController::wheelGrip)
         .field("acceleration", &VehicleController::acceleration)
         .field("turnSpeed", &VehicleController::turnSpeed)
-        .field("groundDistance", &VehicleController::groundDistance);
+        .field("groundDistance", &VehicleController::groundDistance)
+        .check([](const VehicleController& v, std::vector<FieldProblem>& out) {
+            if (!v.object().getComponent<RigidBody>()) out.push_back({"drive", "a vehicle needs a RigidBody on its object"});
+            if (v.drive == DriveKind::Wheels && v.wheels.empty()) out.push_back({"wheels", "a vehicle on wheels needs wheels"});
+            checks::positive(out, "wheelRadius", v.wheelRadius);
+            checks::notNegative(out, "maxSpeed", v.maxSpeed);
+        });
 }
 
 VehicleController::VehicleController() = default;

@@ -232,6 +232,11 @@ void SceneBuilder::buildComponent(const DocNode& node, Object& o, const Context&
     if (!type->create) return report(cx, *cls, &o, "", type->name + " cannot be placed on an object (it is abstract)");
     Component& c = o.addComponent(type->create());
     applyComponent(node, c, cx, false);
+    for (const TypeInfo* t = type; t; t = t->base)
+        if (!t->checks.empty()) {
+            checked_.push_back({&c, &node, cx});
+            break;
+        }
 }
 
 void SceneBuilder::applyComponent(const DocNode& node, Component& c, const Context& cx, bool isOverride) {
@@ -369,6 +374,14 @@ void SceneBuilder::resolveReferences() {
     for (const Pending& p : pending_)
         if (p.generation == generation(*p.component, *p.field)) resolve(p, resolver);
     pending_.clear();
+    for (const Checked& c : checked_) {
+        const TypeInfo& type = c.component->type();
+        for (const FieldProblem& problem : type.problems(*c.component)) {
+            const DocNode* at = c.node->find(problem.field);
+            report(c.context, at ? *at : *c.node, &c.component->object(), type.name + "." + problem.field, problem.message);
+        }
+    }
+    checked_.clear();
 }
 
 void SceneBuilder::resolve(const Pending& p, PathResolver& resolver) {

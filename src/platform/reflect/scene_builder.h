@@ -31,7 +31,7 @@ public:
     void buildScene(const YamlDocument& doc, Scene& scene);
     // First pass: the object of a template file, as the root of `holder`.
     Object* buildTemplate(const YamlDocument& doc, Scene& holder);
-    // Second pass.
+    // Second pass, and the checks of the values each class makes.
     void resolveReferences();
 
 private:
@@ -40,6 +40,12 @@ private:
     struct Context {
         const YamlDocument* doc;
         const PathScope* scope;
+    };
+    // A component whose values its class checks once the scene is built.
+    struct Checked {
+        Component* component;
+        const DocNode* node;
+        Context context;
     };
     struct Pending {
         RefRequest request;
@@ -69,6 +75,7 @@ private:
     std::vector<LoadError>& errors_;
     std::deque<PathScope> scopes_;   // stable addresses: pending references point at them
     std::vector<Pending> pending_;
+    std::vector<Checked> checked_;
     // Fields written again by an override: references read before it are stale.
     std::map<std::pair<const Component*, const FieldInfo*>, int> generations_;
     std::set<std::string> reportedTemplates_;

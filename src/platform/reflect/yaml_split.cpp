@@ -16,6 +16,8 @@
 #include <system_error>
 #include <thread>
 
+#include <sched.h>
+
 #include "platform/reflect/yaml_events.h"
 
 namespace sw::yaml_detail {
@@ -250,8 +252,21 @@ QuotePlace unclosedQuote(std::string_view text) {
     return quote;
 }
 
+namespace {
+// The cores this process may run on: fewer than the machine has under taskset or in a container.
+unsigned usableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+} // namespace
+
 bool readInParallel(std::string_view text, YamlDocument& doc, const SplitOptions& options) {
     if (text.size() < options.minBytes || text.find(kPlaceholderTag) != std::string_view::npos) return false;
+    // On one core the pieces would only add the work of cutting and joining them.
+    const unsigned cores = options.maxThreads ? options.maxThreads : usableCores();
+    if (cores < 2) return false;
     std::vector<Line> lines;
     if (!scanLines(text, lines)) return false;
     const Run run = longestRun(lines, text);
@@ -294,7 +309,6 @@ bool readInParallel(std::string_view text, YamlDocument& doc, const SplitOptions
             if (!ok) failed = true;
         }
     };
-    const unsigned cores = options.maxThreads ? options.maxThreads : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::thread> workers;
     try {
         for (std::size_t t = 0; t < std::min<std::size_t>(cores, chunks.size()); ++t) workers.emplace_back(readChunks);

@@ -2,7 +2,7 @@
 // Everything the renderer needs to draw one frame, as plain values. The caller fills a RenderFrame
 // from its scene each frame; the renderer keeps nothing of it.
 #include "platform/render/material.h"
-#include "platform/render/mesh_cache.h"
+#include "platform/render/meshes/mesh_cache.h"
 
 #include <string>
 #include <variant>

@@ -1,16 +1,16 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/camera_math.h"
-#include "platform/render/frame_context.h"
-#include "platform/render/gl_check.h"
-#include "platform/render/scene_geometry.h"
-#include "platform/render/particle_pass.h"
-#include "platform/render/scene_pass.h"
-#include "platform/render/shadow_fit.h"
-#include "platform/render/shadow_pass.h"
-#include "platform/render/sky_pass.h"
-#include "platform/render/sprites.h"
-#include "platform/render/ui_pass.h"
+#include "platform/render/passes/frame_context.h"
+#include "platform/render/gl/gl_check.h"
+#include "platform/render/passes/scene_geometry.h"
+#include "platform/render/passes/particle_pass.h"
+#include "platform/render/passes/scene_pass.h"
+#include "platform/render/passes/shadow_fit.h"
+#include "platform/render/passes/shadow_pass.h"
+#include "platform/render/passes/sky_pass.h"
+#include "platform/render/sprites/sprites.h"
+#include "platform/render/passes/ui_pass.h"
 
 #include <algorithm>
 #include <cassert>

@@ -3,11 +3,11 @@
 // particles, UI, overlays. Needs a current context for its whole life (HeadlessGlContext or
 // WindowGlContext).
 #include "platform/render/image.h"
-#include "platform/render/mesh_cache.h"
+#include "platform/render/meshes/mesh_cache.h"
 #include "platform/render/render_frame.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/render_target.h"
-#include "platform/render/texture_store.h"
+#include "platform/render/gl/texture_store.h"
 
 #include <map>
 #include <memory>

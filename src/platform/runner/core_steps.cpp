@@ -1,11 +1,13 @@
 // The scenario steps that need only the core: axes, log and state checks, quit.
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/input/virtual_axes.h"
 #include "platform/reflect/field_text.h"
+#include "platform/runner/frame_lengths.h"
 #include "platform/runner/scenario.h"
 
 namespace sw {
@@ -107,6 +109,15 @@ void registerCoreSteps(StepRegistry& r) {
                if (!classWide) return StepOutcome::fail(s.args[1] + " has no field " + s.args[2]);
                return expectValue(classWide->info, classWide->at, s);
            }});
+    // The headless runner gives its frames these lengths, read from every frames step before the
+    // run starts; when the step's time comes there is nothing left to do.
+    r.add("frames", {1, std::numeric_limits<std::size_t>::max(), "frames S|S*N ...",
+                     [](const ScenarioStep& s) -> std::optional<std::string> {
+                         std::string error;
+                         if (!parseFrameLengths(s.args, error)) return error;
+                         return std::nullopt;
+                     },
+                     [](Engine&, const ScenarioStep&) { return StepOutcome::ok(); }});
     r.add("quit", {0, 0, "quit", nullptr, [](Engine&, const ScenarioStep&) {
                        StepOutcome o;
                        o.quit = true;

@@ -30,6 +30,7 @@ std::string optionsHelp() {
            "  --scene NAME        the scene to start in (default: the splash scene)\n"
            "  --level N           start level N (1 to " + std::to_string(kLastLevel) + ") directly (development)\n"
            "  --scenario FILE     play the steps of a scenario file; the run ends after the last step\n"
+           "  --record FILE       write the run's input as a scenario that replays it exactly\n"
            "  --frames N          end the run after N frames\n"
            "  --frame-rate N      frames per second of the fixed frame length (headless; default 60)\n"
            "  --data-dir DIR      where the preferences and every other written file go\n"
@@ -79,6 +80,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
         else if (a == "--log") { if (!value(o.logFile)) return r; }
         else if (a == "--scenario") { if (!value(o.scenario)) return r; }
+        else if (a == "--record") { if (!value(o.record)) return r; }
         else if (a == "--screenshot-dir") { if (!value(o.screenshotDir)) return r; }
         else if (a == "--frames") {
             long n = 0;

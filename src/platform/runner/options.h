@@ -20,6 +20,7 @@ struct Options {
     std::string dataDir;          // empty: the user's data directory
     std::string logFile;          // empty: standard output
     std::string scenario;
+    std::string record;           // empty: the run's input is not recorded
     std::string screenshotDir;    // empty: the data directory's screenshots/
     std::optional<int> level;
     bool fullscreen = false;

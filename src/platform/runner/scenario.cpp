@@ -24,6 +24,23 @@ std::vector<std::string> StepRegistry::usages() const {
     return out;
 }
 
+std::vector<std::vector<std::string>> StepRegistry::startState() const {
+    std::vector<std::vector<std::string>> steps;
+    for (const auto& [name, source] : startState_)
+        for (auto& step : source()) steps.push_back(std::move(step));
+    return steps;
+}
+
+std::string quoteWord(std::string_view word) {
+    if (!word.empty() && word.find_first_of(" \t\r\n\"#\\") == std::string_view::npos) return std::string(word);
+    std::string quoted = "\"";
+    for (char c : word) {
+        if (c == '"' || c == '\\') quoted += '\\';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
 std::optional<std::vector<std::string>> splitWords(std::string_view line, std::string& error) {
     std::vector<std::string> words;
     std::size_t i = 0;

@@ -48,12 +48,22 @@ public:
     const Definition* find(std::string_view kind) const;
     std::vector<std::string> usages() const;
 
+    // What a recording writes first so that its replay starts from the same state: each source
+    // gives steps that run before the start (their words, without "at 0").
+    using StartState = std::function<std::vector<std::vector<std::string>>()>;
+    // One source per name: registering a name again replaces its source.
+    void setStartState(std::string name, StartState source) { startState_[std::move(name)] = std::move(source); }
+    std::vector<std::vector<std::string>> startState() const;
+
 private:
     std::map<std::string, Definition, std::less<>> steps_;
+    std::map<std::string, StartState, std::less<>> startState_;
 };
 
 // Splits a line into words; a double-quoted word may hold spaces and \" and \\ escapes.
 std::optional<std::vector<std::string>> splitWords(std::string_view line, std::string& error);
+// A word as splitWords reads it back: quoted when it holds spaces, quotes, '#' or nothing.
+std::string quoteWord(std::string_view word);
 
 struct ScenarioParse {
     std::vector<ScenarioStep> steps;

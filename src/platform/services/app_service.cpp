@@ -30,6 +30,7 @@ void AppService::reset() {
     developmentBuild_ = true;
 #endif
     urlOpener_ = nullptr;
+    urlGate_ = nullptr;
     lastUrl_.clear();
     sleepTimeout_ = kSystemSetting;
     indicatorShown_ = false;
@@ -46,6 +47,14 @@ void AppService::quit() {
 }
 
 bool AppService::openUrl(std::string_view url) {
+    if (!urlGate_) return handOn(url);
+    // The opener is looked up when the gate lets the address through, not now: the page opens
+    // with the opener in force then.
+    urlGate_(std::string(url), [this, address = std::string(url)] { handOn(address); });
+    return true;
+}
+
+bool AppService::handOn(std::string_view url) {
     lastUrl_ = url;
     return urlOpener_ ? urlOpener_(url) : sw::openUrl(url);
 }

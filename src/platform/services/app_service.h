@@ -23,6 +23,9 @@ public:
     static constexpr int kSystemSetting = -2;
 
     using UrlOpener = std::function<bool(std::string_view url)>;
+    // Stands in front of the opener: it gets the address and the way on (`open`), and calls that
+    // only once it lets the address through; not calling it leaves the page unopened.
+    using UrlGate = std::function<void(std::string url, std::function<void()> open)>;
 
     static AppService& get();
 
@@ -39,12 +42,17 @@ public:
     // Ends the program after the running frame.
     void quit();
 
-    // Opens a web page in the user's browser; refused addresses are logged by the opener.
+    // Opens a web page in the user's browser; refused addresses are logged by the opener. With a
+    // gate in place the address goes to the gate first, and the call only says it was handed on.
     bool openUrl(std::string_view url);
+    // Every way out of the game goes through openUrl, so a gate set here guards links added
+    // later too. An empty gate lets addresses straight through.
+    void setUrlGate(UrlGate gate) { urlGate_ = std::move(gate); }
     // Replaces the browser (headless runs and tests record the addresses instead); an empty
     // opener restores it.
     void setUrlOpener(UrlOpener opener);
-    // The last address handed to openUrl, whether or not it was opened ("" before the first).
+    // The last address handed on to the opener (past the gate, when there is one), whether or not
+    // the opener opened it ("" before the first).
     const std::string& lastUrl() const { return lastUrl_; }
 
     // Seconds without input before the screen dims, kNeverSleep or kSystemSetting. There is no
@@ -63,11 +71,13 @@ public:
 
 private:
     AppService();
+    bool handOn(std::string_view url);
 
     std::string identifier_ = kDefaultIdentifier;
     PlatformKind platform_ = PlatformKind::Other;
     bool developmentBuild_ = false;
     UrlOpener urlOpener_;
+    UrlGate urlGate_;
     std::string lastUrl_;
     int sleepTimeout_ = kSystemSetting;
     bool indicatorShown_ = false;

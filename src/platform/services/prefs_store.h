@@ -29,6 +29,8 @@ public:
     std::int32_t getInt(std::string_view key, std::int32_t fallback) const;
     bool hasKey(std::string_view key) const;
     std::size_t size() const { return values_.size(); }
+    // Every key and its value, in key order.
+    const prefs_format::Values& values() const { return values_; }
 
     // Refuses (one log line, returns false) a key longer than kMaxKeyBytes, or a new key when
     // kMaxKeys are already stored.

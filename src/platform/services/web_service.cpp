@@ -48,6 +48,7 @@ void WebService::collect() {
         if (it == inFlight_.end()) continue;
         WebRequestRef request = std::move(it->second);
         inFlight_.erase(it);
+        if (observer_) observer_(result.id, request->kind_, result);
         finish(*request, std::move(result));
     }
 }
@@ -85,6 +86,7 @@ void WebService::reset() {
     inFlight_.clear();
     refused_.clear();
     frameLocked_ = false;
+    observer_ = nullptr;
 }
 
 } // namespace sw

@@ -3,6 +3,7 @@
 // service is offline: every download ends at the next frame with an error and no traffic at all,
 // which is what a headless run without a promotion server gets.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,11 @@ public:
     // window never waits.
     void setFrameLocked(bool locked) { frameLocked_ = locked; }
 
+    // Sees every download the transport ends, before its request is told (a recording of the run
+    // keeps them); empty: none.
+    using ResultObserver = std::function<void(std::uint64_t id, Download kind, const TransportResult& result)>;
+    void setResultObserver(ResultObserver observer) { observer_ = std::move(observer); }
+
     // Offline, nothing under way (program start).
     void reset();
 
@@ -48,6 +54,7 @@ private:
     std::vector<WebRequestRef> refused_;
     std::uint64_t nextId_ = 1;
     bool frameLocked_ = false;
+    ResultObserver observer_;
 };
 
 } // namespace sw

@@ -16,19 +16,6 @@ std::vector<Canvas*>& runningCanvases() {
     return list;
 }
 
-// Where an object comes in scene order: the loaded scene before the kept objects, then root
-// index, then child index at each level.
-std::vector<std::size_t> sceneOrderKey(Object& o) {
-    std::vector<std::size_t> key;
-    for (Object* at = &o; at; at = at->parent()) key.push_back(at->siblingIndex());
-    Object& root = o.root();
-    bool kept = false;
-    if (World* w = o.world())
-        for (auto& r : w->kept().roots()) kept = kept || r.get() == &root;
-    key.push_back(kept ? 1 : 0);
-    std::reverse(key.begin(), key.end());
-    return key;
-}
 } // namespace
 
 SW_REGISTER(Canvas) {
@@ -60,8 +47,10 @@ void Canvas::applyLayout() {
     const glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
     const float s = scaleFactor();
     Transform& t = transform();
-    t.setLocalPosition(glm::vec3(pivot * Screen::get().size(), 0.0f));
-    t.setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    // Placed in world terms, so that a canvas carried by a machine (its controls) stays on the
+    // screen wherever a level parks the machine.
+    t.setPosition(glm::vec3(pivot * Screen::get().size(), 0.0f));
+    t.setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     t.setLocalScale(glm::vec3(s, s, 1.0f));
 }
 
@@ -72,17 +61,23 @@ void Canvas::onDisable() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-std::vector<Canvas*> Canvas::inDrawOrder() {
-    std::vector<std::pair<std::vector<std::size_t>, Canvas*>> keyed;
+const std::vector<Canvas*>& Canvas::inDrawOrder() {
+    // Built again on each call into the same list, so that a steady frame needs no memory: scene
+    // order from the world, then sort order, keeping scene order among equals.
+    static std::vector<Canvas*> order;
+    static std::vector<Behaviour*> running;
+    running.clear();
     for (Canvas* c : runningCanvases())
-        if (c->isActiveAndEnabled()) keyed.emplace_back(sceneOrderKey(c->object()), c);
-    std::stable_sort(keyed.begin(), keyed.end(), [](auto& a, auto& b) {
-        if (a.second->sortOrder != b.second->sortOrder) return a.second->sortOrder < b.second->sortOrder;
-        return a.first < b.first;
-    });
-    std::vector<Canvas*> out;
-    for (auto& [key, c] : keyed) out.push_back(c);
-    return out;
+        if (c->isActiveAndEnabled()) running.push_back(c);
+    if (!running.empty()) running.front()->object().world()->sortInSceneOrder(running);
+    order.clear();
+    for (Behaviour* b : running) {
+        auto* c = static_cast<Canvas*>(b);
+        auto at = order.end();
+        while (at != order.begin() && (*(at - 1))->sortOrder > c->sortOrder) --at;
+        order.insert(at, c);
+    }
+    return order;
 }
 
 void layoutCanvases() {

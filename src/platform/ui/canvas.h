@@ -5,7 +5,8 @@
 // A canvas is laid out for a reference resolution and scaled to the screen, blending the width
 // and height ratios (matchWidthOrHeight 0: by width, 1: by height), so that a layout made for one
 // screen holds from phone to desktop sizes. A reference size of 0 keeps one canvas unit per pixel.
-// Canvas objects are expected at the root of their scene (or under objects left in place).
+// A canvas under a moved object (a machine's controls) is still placed over the screen; its
+// parents are expected unscaled.
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,15 +27,15 @@ public:
     float scaleFactor() const;
     // The screen in canvas units.
     glm::vec2 size() const;
-    // Places the canvas object over the screen: its pivot at the pivot's place on screen, scaled
-    // by the scale factor, unturned.
+    // Places the canvas object over the screen: its pivot at the pivot's place on screen (in world
+    // terms, whatever its parents' place), scaled by the scale factor, unturned.
     void applyLayout();
 
     void onEnable() override;
     void onDisable() override;
 
-    // The running canvases, the one drawn first (and hit last) first.
-    static std::vector<Canvas*> inDrawOrder();
+    // The running canvases, the one drawn first (and hit last) first; valid until the next call.
+    static const std::vector<Canvas*>& inDrawOrder();
 };
 
 // Multiplies the opacity of everything below it, and can let hits pass through it.

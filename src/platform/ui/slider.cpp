@@ -22,8 +22,10 @@ void Slider::setValue(float v) {
         log("Slider on " + object().path() + ": a value that is not a number is refused; it stays " + num(value_));
         return;
     }
+    const float before = value_;
     value_ = std::clamp(v, minValue_, maxValue_);
     showFill();
+    if (value_ != before) listeners_.invoke();
 }
 
 void Slider::setRange(float min, float max) {

@@ -3,7 +3,10 @@
 // the same fraction of the slider's width. Code and tweens write the value through setValue;
 // scene files, template overrides and clips write the fields, which are put right at once. A value
 // that is not a number is refused.
+#include <functional>
+
 #include "platform/core/component.h"
+#include "platform/ui/click_listeners.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sw {
@@ -22,6 +25,10 @@ public:
     // Where the value lies in the range, 0 to 1.
     float normalizedValue() const;
 
+    // Calls made after each write that changes the value (code, tweens or a finger on it).
+    ListenerId addValueListener(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
+    bool removeValueListener(ListenerId id) { return listeners_.remove(id); }
+
     // For the type registration: the stored fields, which everything else writes through the
     // setters above, and what puts them right after scene data or a clip wrote them.
     static constexpr float Slider::*valueField() { return &Slider::value_; }
@@ -38,6 +45,7 @@ private:
     float minValue_ = 0;
     float maxValue_ = 1;
     float value_ = 0;
+    ClickListeners listeners_;
 };
 
 } // namespace sw

@@ -100,7 +100,7 @@ std::vector<UiElement> collectUiElements() {
 }
 
 Object* raycastUi(glm::vec2 screenPoint) {
-    const std::vector<Canvas*> canvases = Canvas::inDrawOrder();
+    const std::vector<Canvas*>& canvases = Canvas::inDrawOrder();
     Object* hit = nullptr;
     auto test = [&](UiElement& e) {
         if (!e.graphic->raycastTarget || !e.blocksRaycasts) return true;

@@ -3,11 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "platform/core/engine.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_names.h"
+#include "platform/input/input_text.h"
+#include "platform/input/screen.h"
 #include "platform/runner/scenario.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -103,6 +106,41 @@ std::optional<DragForm> dragForm(const ScenarioStep& s, std::string& error) {
 } // namespace
 
 void registerUiSteps(StepRegistry& r) {
+    // A batch of device events as one frame's input stage took them (a recording's), delivered
+    // together again: keys and controllers before pointers, as the input stage does.
+    r.add("input", {1, std::numeric_limits<std::size_t>::max(), "input EVENT ...",
+                    [](const ScenarioStep& s) -> std::optional<std::string> {
+                        std::string error;
+                        if (!parseEvents(s.args, error)) return error;
+                        return std::nullopt;
+                    },
+                    withUi([](Engine&, UiSystem& ui, const ScenarioStep& s) {
+                        std::string error;
+                        const std::optional<std::vector<InputEvent>> events = parseEvents(s.args, error);
+                        for (const InputEvent& e : *events) InputQueue::get().push(e);
+                        ui.drainInput();
+                        return StepOutcome::ok();
+                    })});
+    // The screen's size in pixels: `screen` the one the run starts with (before the first scene, so
+    // that the scene comes up laid out for it), `resize` a change of it later on.
+    for (const char* kind : {"screen", "resize"}) {
+        StepRegistry::Definition size{2, 2, std::string(kind) + " W H",
+                                      [](const ScenarioStep& s) -> std::optional<std::string> {
+                                          for (const std::string& word : s.args) {
+                                              auto n = number(word);
+                                              if (!n || *n < 1 || *n > 16384 || *n != std::floor(*n))
+                                                  return "\"" + word + "\" is not a screen size in pixels";
+                                          }
+                                          return std::nullopt;
+                                      },
+                                      [](Engine&, const ScenarioStep& s) {
+                                          Screen::get().resize(static_cast<int>(*number(s.args[0])),
+                                                               static_cast<int>(*number(s.args[1])));
+                                          return StepOutcome::ok();
+                                      }};
+        size.beforeFirstScene = std::string_view(kind) == "screen";
+        r.add(kind, std::move(size));
+    }
     r.add("click", {1, 1, "click PATH", [](const ScenarioStep& s) { return checkPath(s.args[0]); },
                     withUi([](Engine& e, UiSystem& ui, const ScenarioStep& s) {
                         if (auto busy = pointerBusy(ui)) return StepOutcome::fail(*busy);

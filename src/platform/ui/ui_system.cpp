@@ -5,7 +5,9 @@
 #include "platform/core/engine.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/key_axis_binding.h"
+#include "platform/input/touch_layout.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/touch_placement.h"
 
 namespace sw {
 
@@ -17,9 +19,11 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     assert(!running && "one UI system at a time");
     running = this;
     engine_.addSubsystem(*this);
+    TouchLayout::get().setPlacer(placeTouchControl);
 }
 
 UiSystem::~UiSystem() {
+    TouchLayout::get().setPlacer(nullptr);
     engine_.removeSubsystem(*this);
     running = nullptr;
 }

@@ -2,6 +2,10 @@
 // hold under the global pause, stop when disabled, and are set up by scene data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_library.h"
@@ -66,6 +70,33 @@ TEST_F(AudioSources, PlayOnEnableAndWithoutAClipOrSystem) {
     AudioSource& silent = source("");
     silent.play();
     EXPECT_FALSE(silent.isPlaying());
+}
+
+// A scene's music follows the player's music volume; every other sound the effects volume.
+TEST_F(AudioSources, MusicIsHeardAtTheMusicVolume) {
+    AudioSource& tune = source("winch", true);
+    tune.music = true;
+    tune.play();
+    AudioSource& click = source("winch", true);
+    click.play();
+    mixer.setBusVolume(audio::Bus::Music, 0);
+    std::vector<float> heard(2 * 4096);
+    mixer.render(heard);
+    mixer.setBusVolume(audio::Bus::Effects, 0);
+    mixer.setBusVolume(audio::Bus::Music, 1);
+    std::vector<float> musicOnly(2 * 4096);
+    mixer.render(musicOnly);
+    float effectsPeak = 0, musicPeak = 0;
+    for (std::size_t i = 2 * 2048; i < heard.size(); ++i) {
+        effectsPeak = std::max(effectsPeak, std::abs(heard[i]));
+        musicPeak = std::max(musicPeak, std::abs(musicOnly[i]));
+    }
+    EXPECT_GT(effectsPeak, 0.01f) << "the effect sounds with the music turned down";
+    EXPECT_GT(musicPeak, 0.01f) << "the music sounds with the effects turned down";
+    mixer.setBusVolume(audio::Bus::Music, 0);
+    std::vector<float> none(2 * 4096);
+    mixer.render(none);
+    for (std::size_t i = 2 * 2048; i < none.size(); ++i) ASSERT_EQ(none[i], 0.0f) << i;
 }
 
 TEST(SoundField, NamesAreCheckedOnceTheClipsAreKnown) {

@@ -160,3 +160,38 @@ TEST(MixerRender, DestroyedSourceFadesOutAndIsGone) {
 
 } // namespace
 } // namespace sw::audio
+
+namespace sw::audio {
+namespace {
+
+// The player's music and effects volumes: each scales only its own group, and a change is heard
+// in the next buffer, while the source plays.
+TEST(MixerRender, BusVolumeScalesItsOwnGroupAtOnce) {
+    Mixer mixer;
+    Source music = mixer.createSource(), effect = mixer.createSource();
+    music.setBus(Bus::Music);
+    music.setClip(constantClip(1.0, 0.4f));
+    music.setLoop(true);
+    music.play();
+    effect.setClip(constantClip(1.0, 0.2f));
+    effect.play();
+
+    struct Case {
+        float musicVolume, effectsVolume;
+    } cases[] = {{1, 1}, {0.5f, 1}, {1, 0.25f}, {0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.musicVolume) + " " + std::to_string(c.effectsVolume));
+        mixer.setBusVolume(Bus::Music, c.musicVolume);
+        mixer.setBusVolume(Bus::Effects, c.effectsVolume);
+        EXPECT_EQ(mixer.busVolume(Bus::Music), c.musicVolume);
+        // Long enough for the gains to glide to the new volumes.
+        const Stereo out = render(mixer, 1024);
+        EXPECT_NEAR(out.left(1000), 0.4f * c.musicVolume + 0.2f * c.effectsVolume, 1e-6);
+    }
+    EXPECT_EQ(effect.bus(), Bus::Effects) << "sources are effects unless told otherwise";
+    mixer.setBusVolume(Bus::Music, 3);
+    EXPECT_EQ(mixer.busVolume(Bus::Music), 1) << "clamped";
+}
+
+} // namespace
+} // namespace sw::audio

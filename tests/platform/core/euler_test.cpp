@@ -143,5 +143,43 @@ TEST(Euler, TransformsReadBackWhatTheRotationReads) {
     expectAngles(o.transform().localEuler(), {100, 0, 0});
 }
 
+TEST(Euler, StepsAboutOneAxisReadBackExactlyAndTurnAsTheyRead) {
+    // Steps that floats hold exactly, so that the angle after n of them is known: from 10, n steps
+    // read 10 + n * step, modulo 360. The rotation is checked against the half-angle cosine and
+    // sine of what is read, worked out here in double, after every step.
+    struct Case { int axis; float step; int steps; float reads; };
+    const Case cases[] = {{2, 0.5f, 1000, 150}, {0, 0.5f, 1000, 150}, {1, -1.5f, 700, 40}, {0, 0.25f, 1441, 10.25f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "axis " << c.axis << ", steps of " << c.step);
+        Object o("Joint");
+        glm::vec3 start(0.0f);
+        start[c.axis] = 10;
+        o.transform().setLocalEuler(start);
+        const AxisStep step(c.axis, c.step);
+        double worst = 0;
+        for (int i = 0; i < c.steps; ++i) {
+            o.transform().turnLocal(step);
+            const double angle = o.transform().localEuler()[c.axis] * 3.14159265358979323846 / 180;
+            const glm::quat q = o.transform().localRotation();
+            const double along = c.axis == 0 ? q.x : c.axis == 1 ? q.y : q.z;
+            // The turn from the reading to the rotation, about the same axis: the rotation times the
+            // reading's inverse, whose half-angle sine and cosine these are.
+            const double c = std::cos(angle / 2), s = std::sin(angle / 2);
+            const double off = 2 * std::atan2(along * c - q.w * s, q.w * c + along * s) * 180 / 3.14159265358979323846;
+            const double folded = std::abs(std::remainder(off, 360.0));
+            worst = std::max(worst, folded);
+        }
+        EXPECT_EQ(o.transform().localEuler()[c.axis], c.reads);
+        EXPECT_EQ(o.transform().localEuler()[(c.axis + 1) % 3], 0.0f);
+        EXPECT_EQ(o.transform().localEuler()[(c.axis + 2) % 3], 0.0f);
+        EXPECT_LT(worst, 1e-4) << "degrees between the rotation and its reading";
+    }
+    // Off its axis, a step is a plain turn, read back by conversion.
+    Object o("Joint");
+    o.transform().setLocalEuler({0, 30, 0});
+    o.transform().turnLocal(AxisStep(2, 90));
+    expectAngles(o.transform().localEuler(), eulerFromQuat(quatFromEuler({0, 30, 0}) * quatFromEuler({0, 0, 90})));
+}
+
 } // namespace
 } // namespace sw::test

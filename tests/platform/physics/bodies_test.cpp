@@ -2,8 +2,11 @@
 // body keeps the pose, code that moves a dynamic body teleports it, contacts reach both sides.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "physics_fixture.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics.h"
 
 namespace sw::test {
 namespace {
@@ -124,6 +127,112 @@ TEST_F(Bodies, ABoxLandingOnTheGroundGivesOneCollisionEntryOnEachSide) {
     EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.05f) << "it rests on the ground";
 }
 
+TEST_F(Bodies, ForcesActInTheirModes) {
+    struct Case {
+        ForceMode mode;
+        float expectedSpeed;   // after one step of 10 units on a body of 2 kg
+    };
+    for (const Case c : {Case{ForceMode::Force, 10.0f / 2 * 0.02f}, Case{ForceMode::Acceleration, 10 * 0.02f},
+                         Case{ForceMode::Impulse, 10.0f / 2}, Case{ForceMode::VelocityChange, 10}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        world().clear();
+        Object& o = object("Crate");
+        box(o);
+        RigidBody& rb = body(o);
+        rb.mass = 2;
+        steps(1);
+        rb.addForce({10, 0, 0}, c.mode);
+        steps(1);
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f);
+        steps(1);
+        EXPECT_NEAR(rb.velocity().x, c.expectedSpeed, 1e-4f) << "a force acts for one step only";
+    }
+}
+
+TEST_F(Bodies, AKinematicBodyPushesADynamicOneAndBothHearOfIt) {
+    Object& paddle = object("Paddle", {-3, 0, 0});
+    box(paddle);
+    body(paddle, true);
+    logged(paddle);
+    Object& crate = object("Crate");
+    box(crate);
+    body(crate);
+    logged(crate);
+    for (int i = 0; i < 40; ++i) {
+        paddle.transform().translate({0.1f, 0, 0});
+        steps(1);
+    }
+    EXPECT_EQ(count("Paddle collision Crate"), 1);
+    EXPECT_EQ(count("Crate collision Paddle"), 1);
+    EXPECT_GT(crate.transform().position().x, 1.5f) << "pushed ahead of the paddle";
+    EXPECT_NEAR(paddle.transform().position().x, 1, 1e-4f) << "and the paddle went where it was put";
+}
+
+TEST_F(Bodies, InterpolatedBodiesAreDrawnBetweenStepsInTheWindowOnly) {
+    Object& crate = object("Crate");
+    box(crate);
+    RigidBody& rb = body(crate);
+    rb.interpolation = Interpolation::Interpolate;
+    rb.setVelocity({1, 0, 0});
+    runFrames(30);   // half a second at 60 frames a second: the steps are 0.02 s apart
+    EXPECT_NEAR(std::fmod(crate.transform().position().x + 1e-4f, 0.02f), 0, 2e-4f) << "headless: the step's pose";
+    engine.setHeadless(false);
+    runFrames(1);
+    const float drawn = crate.transform().position().x;
+    EXPECT_GT(std::fmod(drawn + 1e-4f, 0.02f), 2e-3f) << "between two steps";
+    EXPECT_NEAR(drawn, static_cast<float>(engine.time().now()) - 0.02f, 0.021f);
+    runFrames(10);
+    EXPECT_NEAR(rb.velocity().x, 1, 1e-5f) << "the drawn pose is not taken for a teleport";
+}
+
+struct GroundCase {
+    const char* name;
+    MeshColliderShape shape;
+    bool convex;
+    std::vector<glm::vec3> points;
+};
+
+TEST_F(Bodies, CratesRestOnMeshGround) {
+    const GroundCase cases[] = {
+        {"a static plane from the renderer's shapes", MeshColliderShape::Plane, false, {}},
+        {"a static mesh of two triangles", MeshColliderShape::Points, false,
+         {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {-10, 0, -10}, {10, 0, 10}, {10, 0, -10}}},
+        {"a convex hull of points", MeshColliderShape::Points, true,
+         {{-10, 0, -10}, {-10, 0, 10}, {10, 0, 10}, {10, 0, -10}, {0, -1, 0}}},
+        {"a convex box from the renderer's shapes", MeshColliderShape::Box, true, {}},
+    };
+    for (const GroundCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        world().clear();
+        Object& ground = object("Ground");
+        auto& mesh = ground.addComponent<MeshCollider>();
+        mesh.shape = c.shape;
+        mesh.convex = c.convex;
+        mesh.points = c.points;
+        mesh.size = {20, 1, 20};
+        if (c.shape == MeshColliderShape::Box) mesh.center = {0, -0.5f, 0};
+        Object& crate = object("Crate", {0, 3, 0});
+        box(crate);
+        body(crate, false, true);
+        steps(150);
+        EXPECT_NEAR(crate.transform().position().y, 0.5f, 0.06f);
+        auto hit = physics::raycast({2, 5, 2}, {0, -1, 0}, 10);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, &ground);
+        EXPECT_NEAR(hit->point.y, 0, 0.05f);
+    }
+}
+
+TEST_F(Bodies, FastSmallBodiesDoNotPassThroughThinWalls) {
+    Object& wall = object("Wall", {0, 0, 5});
+    box(wall, {10, 10, 0.1f});
+    Object& ball = object("Ball");
+    ball.addComponent<SphereCollider>().radius = 0.1f;
+    body(ball).setVelocity({0, 0, 60});   // more than a metre a step
+    steps(20);
+    EXPECT_LT(ball.transform().position().z, 5);
+}
+
 TEST_F(Bodies, KinematicAndStaticCollidersGiveNoCollisions) {
     Object& ground = object("Ground");
     box(ground, {10, 1, 10});
@@ -134,6 +243,33 @@ TEST_F(Bodies, KinematicAndStaticCollidersGiveNoCollisions) {
     logged(lift);
     steps(5);
     EXPECT_TRUE(logLines().empty());
+}
+
+// A body with nothing solid to meet stays out of the library's world and is only integrated; it
+// moves exactly as one in the world, and rays still find it.
+TEST_F(Bodies, ABodyThatMeetsNothingMovesAsOneInTheWorldAndRaysFindIt) {
+    auto fly = [&](bool groundFarAway) {
+        world().clear();
+        if (groundFarAway) box(object("Ground", {0, -500, 0}), {10, 1, 10});
+        Object& crate = object("Crate", {0, 10, 0});
+        box(crate);
+        RigidBody& rb = body(crate, false, true);
+        rb.drag = 0.5f;
+        rb.setVelocity({3, 0, 1});
+        rb.setAngularVelocity({0, 45, 10});
+        for (int i = 0; i < 30; ++i) {
+            rb.addForce({2, 0, 0});
+            steps(1);
+        }
+        return std::make_pair(crate.transform().position(), crate.transform().rotation());
+    };
+    const auto inWorld = fly(true);
+    const auto free = fly(false);
+    EXPECT_NEAR(glm::distance(free.first, inWorld.first), 0, 1e-4f);
+    EXPECT_NEAR(glm::abs(glm::dot(free.second, inWorld.second)), 1, 1e-6f);
+    auto hit = physics::raycast(free.first + glm::vec3(0, 5, 0), {0, -1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name, "Crate");
 }
 
 // The same scene and inputs give the same events in the same order, and the same poses.

@@ -128,6 +128,42 @@ TEST_F(Triggers, SwitchedOffCollidersFireNothingEvenFromInsideAnotherHook) {
     }
 }
 
+TEST_F(Triggers, ASolidColliderTurnedIntoATriggerFiresInsteadOfBlocking) {
+    Object& wall = object("Wall");
+    BoxCollider& wallBox = box(wall, {1, 4, 4});
+    logged(wall);
+    Object& crate = object("Crate", {-3, 0, 0});
+    box(crate);
+    RigidBody& rb = body(crate);
+    logged(crate);
+    rb.setVelocity({2, 0, 0});
+    steps(100);
+    EXPECT_EQ(count("Crate collision Wall"), 1);
+    EXPECT_LT(crate.transform().position().x, 0) << "blocked";
+    wallBox.isTrigger = true;
+    rb.setVelocity({2, 0, 0});
+    steps(100);
+    EXPECT_EQ(count("Crate trigger Wall"), 1);
+    EXPECT_GT(crate.transform().position().x, 1) << "through it";
+}
+
+TEST_F(Triggers, AColliderDisabledByTheOtherSidesHookTellsItsObjectNothingOfThatEntry) {
+    Object& mover = object("Mover", {-3, 0, 0});
+    box(mover);
+    body(mover, true);
+    Object& gate = object("Gate");
+    BoxCollider& gateBox = box(gate, glm::vec3(1), true);
+    logged(gate);
+    Switcher& s = mover.addComponent<Switcher>();
+    s.target = &gateBox;
+    for (int i = 0; i < 30; ++i) {
+        mover.transform().translate({0.1f, 0, 0});
+        steps(1);
+    }
+    EXPECT_FALSE(gateBox.enabled()) << "the mover's hook ran";
+    EXPECT_EQ(count("Gate trigger Mover"), 0);
+}
+
 TEST_F(Triggers, TwoStaticCollidersNeverFire) {
     Object& a = object("A");
     box(a, glm::vec3(1), true);
@@ -176,12 +212,13 @@ TEST_F(Triggers, LayerPairsAreTwoLayerNumbers) {
 struct CarryCase {
     const char* name;
     bool heldAsTrigger;
+    bool ownBodyAfter;   // let go with a body of its own, or static
 };
 
 // The crane hook: the load's body goes, the load becomes a child of the hook and joins its body, so
 // the drop area fires as the hook carries it there; let go, it has its own body again.
 TEST_F(Triggers, ALoadReparentedOntoTheHookFiresTheDropAreaAsTheHookCarriesIt) {
-    const CarryCase cases[] = {{"held solid", false}, {"held as a trigger", true}};
+    const CarryCase cases[] = {{"held solid, let go with a body", false, true}, {"held as a trigger, let go static", true, false}};
     for (const CarryCase& c : cases) {
         SCOPED_TRACE(c.name);
         world().clear();
@@ -215,10 +252,17 @@ TEST_F(Triggers, ALoadReparentedOntoTheHookFiresTheDropAreaAsTheHookCarriesIt) {
 
         load.setParent(nullptr);
         loadBox.isTrigger = false;
-        RigidBody& again = body(load, false, true);
-        steps(25);
-        EXPECT_EQ(loadBox.attachedBody(), &again);
-        EXPECT_LT(load.transform().position().y, 3.0f) << "its own body falls";
+        if (c.ownBodyAfter) {
+            RigidBody& again = body(load, false, true);
+            steps(25);
+            EXPECT_EQ(loadBox.attachedBody(), &again);
+            EXPECT_LT(load.transform().position().y, 3.0f) << "its own body falls";
+        } else {
+            hook.transform().translate({-10, 0, 0});
+            steps(25);
+            EXPECT_EQ(loadBox.attachedBody(), nullptr);
+            EXPECT_NEAR(load.transform().position().x, 10, 1e-4f) << "static, it stays where it was let go";
+        }
         EXPECT_EQ(count("DropArea trigger Load"), 1);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 // Tests that draw real frames: one headless context for the suite, skipped with the reason when
 // this machine can't make one.
-#include "platform/render/gl_context.h"
+#include "platform/render/gl/gl_context.h"
 #include "platform/render/image.h"
-#include "platform/render/offscreen_target.h"
+#include "platform/render/gl/offscreen_target.h"
 #include "platform/render/renderer.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 #include "gl_fixture.h"
 
 #include "platform/render/camera_math.h"
-#include "platform/render/sprites.h"
+#include "platform/render/sprites/sprites.h"
 
 #include <algorithm>
 

@@ -107,6 +107,23 @@ TEST_F(LayoutTest, ACanvasScalesItsReferenceResolutionToTheScreen) {
     }
 }
 
+TEST_F(LayoutTest, ACanvasCarriedByAMovedObjectStaysOverTheScreen) {
+    // A machine's controls: a canvas below a machine that a level parks far away and turns.
+    Object& machine = world().create("Machine");
+    machine.transform().setPosition({800, 0, 300});
+    machine.transform().setEuler({0, 90, 0});
+    Object& controls = machine.addChild("Controls");
+    controls.addComponent<RectTransform>();
+    controls.addComponent<Canvas>();
+    Object& stick = createElement(controls, "Stick", {100, 100, 200, 200});
+    layoutCanvases();
+    const Rect r = stick.getComponent<RectTransform>()->screenRect();
+    EXPECT_NEAR(r.x, 100, 1e-3);
+    EXPECT_NEAR(r.y, 100, 1e-3);
+    EXPECT_NEAR(r.width, 200, 1e-3);
+    EXPECT_NEAR(r.height, 200, 1e-3);
+}
+
 TEST_F(LayoutTest, AReferenceSizeOfZeroKeepsOneUnitPerPixel) {
     Canvas& c = *canvas->getComponent<Canvas>();
     c.referenceWidth = 0;

@@ -5,6 +5,7 @@
 #include "platform/input/key_axis_binding.h"
 #include "platform/input/screen.h"
 #include "platform/input/touch_joystick.h"
+#include "platform/input/touch_layout.h"
 #include "platform/input/virtual_axes.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -158,6 +159,40 @@ TEST_F(TouchControls, AKeyBindingAndATouchControlShareAnAxis) {
     EXPECT_EQ(axis("MCLR"), 0.5f);
     up({160, 200}, 1);
     EXPECT_EQ(axis("MCLR"), 1.0f);
+}
+
+
+// The player's layout: mirrored controls sit on the other side of the screen and answer there;
+// bigger ones take a wider reach. Controls that come alive later follow the layout in force.
+TEST_F(TouchControls, ControlsFollowTheMirroredAndResizedLayout) {
+    TouchLayout::get().set(true, 1.5f);
+    runFrames(1);
+    // The stick at 200, 200 on a 1280-wide screen mirrors to 1080, 200; its rim is 120 px away.
+    EXPECT_EQ(centreOf(*stick), glm::vec2(1080, 200));
+    queue(PointerPhase::Down, {1081, 200}, 1);
+    queue(PointerPhase::Move, {1080 - 60, 200}, 1);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(axis("MCLR"), -0.5f) << "half way to the larger rim, leftwards";
+    up({1020, 200}, 1);
+    // The hold buttons moved over too, and still take their fingers.
+    EXPECT_EQ(centreOf(*upButton), glm::vec2(230, 350));
+    down(centreOf(*upButton), 2);
+    EXPECT_EQ(axis("Vertical"), 1);
+    up(centreOf(*upButton), 2);
+
+    // A control made while the layout holds (a machine's, as its level starts) is placed at once.
+    Object& late = createElement(*canvas, "Late", {0, 0, 100, 100});
+    late.addComponent<Image>();
+    late.addComponent<HoldButton>().axis = "Late";
+    EXPECT_EQ(centreOf(late), glm::vec2(1230, 50));
+    EXPECT_EQ(late.transform().localScale(), glm::vec3(1.5f));
+
+    // Back to the right-handed layout, at the authored size.
+    TouchLayout::get().set(false, 1);
+    runFrames(1);
+    EXPECT_EQ(centreOf(*stick), glm::vec2(200, 200));
+    EXPECT_EQ(centreOf(late), glm::vec2(50, 50));
+    EXPECT_EQ(stick->transform().localScale(), glm::vec3(1.0f));
 }
 
 } // namespace

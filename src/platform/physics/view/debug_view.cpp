@@ -10,8 +10,8 @@
 namespace sw {
 
 namespace {
-constexpr float kDotSpacing = 5;    // pixels
-constexpr float kDotSize = 2;
+constexpr float kDotSpacing = 4;    // pixels
+constexpr float kDotSize = 3;
 constexpr int kMaxDotsPerEdge = 400;
 constexpr int kCircleSegments = 24;
 const glm::vec4 kStatic{0.75f, 0.75f, 0.75f, 0.9f};

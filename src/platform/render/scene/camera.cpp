@@ -1,5 +1,7 @@
 #include "platform/render/scene/camera.h"
 
+#include <glm/geometric.hpp>
+
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 
@@ -32,6 +34,13 @@ std::optional<render::ScreenPoint> Camera::worldToScreen(const glm::vec3& world,
 
 render::Ray Camera::screenToRay(glm::vec2 pixel, glm::vec2 viewport) const {
     return render::screenToRay(view(), viewport, pixel);
+}
+
+glm::vec3 Camera::screenToWorld(glm::vec2 pixel, float depth, glm::vec2 viewport) const {
+    const render::Ray ray = screenToRay(pixel, viewport);
+    // The depth is measured along the forward axis; the ray leans off it away from the centre.
+    const float along = glm::dot(ray.direction, transform().forward());
+    return ray.origin + ray.direction * (depth / along);
 }
 
 Camera* Camera::drawing() {

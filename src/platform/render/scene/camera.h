@@ -26,6 +26,9 @@ public:
     // Screen pixels from the bottom-left, y up, for a viewport of the given size.
     std::optional<render::ScreenPoint> worldToScreen(const glm::vec3& world, glm::vec2 viewport) const;
     render::Ray screenToRay(glm::vec2 pixel, glm::vec2 viewport) const;
+    // The world point under a pixel at a depth in front of the camera (the inverse of
+    // worldToScreen): what a finger drags in the plane facing the camera.
+    glm::vec3 screenToWorld(glm::vec2 pixel, float depth, glm::vec2 viewport) const;
 
     // The camera that draws: the highest depth among active, enabled cameras; the first in scene
     // order among equals.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
-#include "platform/render/mesh_cache.h"
+#include "platform/render/meshes/mesh_cache.h"
 #include "platform/render/scene/material_library.h"
 
 namespace sw {

@@ -5,7 +5,7 @@
 #include "platform/input/screen.h"
 #include "platform/render/scene/scene_frame.h"
 #include "platform/render/scene/ui_frame.h"
-#include "platform/render/sprites.h"
+#include "platform/render/sprites/sprites.h"
 #include "platform/services/picture_library.h"
 #include "platform/ui/canvas.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/screen.h"
-#include "platform/render/gl_context.h"
-#include "platform/render/offscreen_target.h"
+#include "platform/render/gl/gl_context.h"
+#include "platform/render/gl/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"

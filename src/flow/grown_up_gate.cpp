@@ -1,0 +1,173 @@
+#include "flow/grown_up_gate.h"
+
+#include <bit>
+#include <cassert>
+
+#include "flow/game_settings.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/world.h"
+#include "platform/services/app_service.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+
+namespace sw {
+
+SW_REGISTER(GrownUpGate) {}
+
+namespace {
+// Over every canvas a scene may hold.
+constexpr int kSortOrder = 1000;
+// Two-digit numbers make two-digit answers: a child mashing buttons hits one in a hundred.
+constexpr int kSmallest = 12, kLargest = 49;
+
+const Color kShade{0.0f, 0.0f, 0.0f, 0.7f};
+const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kInk{0.15f, 0.2f, 0.3f, 1.0f};
+const Color kDigit{0.18f, 0.42f, 0.87f, 1.0f};
+const Color kCloseColour{0.85f, 0.25f, 0.25f, 1.0f};
+
+const char* const kOnes[] = {"",      "one",     "two",       "three",    "four",     "five",    "six",
+                             "seven", "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
+                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+std::uint64_t splitMix(std::uint64_t& state) {
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+Text& label(Object& parent, std::string name, Rect rect, std::string text, float size, Color colour) {
+    Object& o = createElement(parent, std::move(name), rect);
+    Text& t = o.addComponent<Text>();
+    t.text = std::move(text);
+    t.fontSize = size;
+    t.color = colour;
+    t.alignment = TextAlignment::Centre;
+    t.raycastTarget = false;
+    return t;
+}
+
+Button& button(Object& parent, std::string name, Rect rect, Color colour, std::string text, float size) {
+    Object& o = createElement(parent, std::move(name), rect);
+    Image& face = o.addComponent<Image>();
+    face.sprite = {"panel"};
+    face.color = colour;
+    Button& b = o.addComponent<Button>();
+    label(o, "Label", {0, 0, rect.width, rect.height}, std::move(text), size, {1, 1, 1, 1}).wrap = false;
+    return b;
+}
+} // namespace
+
+std::string numberInWords(int n) {
+    assert(n >= 0 && n < 100 && "numbers in words go up to ninety-nine");
+    if (n < 20) return kOnes[n];
+    std::string words = kTens[n / 10];
+    if (n % 10) words += std::string("-") + kOnes[n % 10];
+    return words;
+}
+
+void GrownUpGate::guardUrls() {
+    AppService::get().setUrlGate([](std::string, std::function<void()> open) {
+        if (!GameSettings::get().grownUpGate() || !Engine::exists()) {
+            open();
+            return;
+        }
+        ask(Engine::current().world(), std::move(open));
+    });
+}
+
+GrownUpGate* GrownUpGate::shown(World& world) {
+    Object* root = world.find(kRootName);
+    return root ? root->getComponent<GrownUpGate>() : nullptr;
+}
+
+GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed) {
+    if (GrownUpGate* earlier = shown(world)) earlier->close();
+    Object& root = createCanvas(world, kRootName, kSortOrder);
+    GrownUpGate& gate = root.addComponent<GrownUpGate>();
+    gate.passed_ = std::move(passed);
+    // The sums differ from one showing to the next, yet a run on the fixed clock (and the replay
+    // of a recorded one) asks the same sums at the same moments.
+    const Time& time = Engine::current().time();
+    gate.seed_ = std::bit_cast<std::uint64_t>(time.unscaledNow()) ^ (time.frame() * 0x2545f4914f6cdd1dULL);
+    gate.build();
+    gate.newSum();
+    return gate;
+}
+
+void GrownUpGate::build() {
+    Object& root = object();
+    // The shade takes every tap that misses the card, so nothing behind it answers.
+    Object& shade = root.addChild("Shade");
+    RectTransform& shadeRect = shade.addComponent<RectTransform>();
+    shadeRect.anchorMin = {0, 0};
+    shadeRect.anchorMax = {1, 1};
+    shadeRect.sizeDelta = {0, 0};
+    shade.addComponent<Image>().color = kShade;
+
+    const float w = 820, h = 600;
+    Object& card = createElement(root, "Card", {640 - w / 2, 360 - h / 2, w, h});
+    Image& cardFace = card.addComponent<Image>();
+    cardFace.sprite = {"panel"};
+    cardFace.color = kCard;
+
+    label(card, "Title", {0, h - 100, w, 80}, "For grown-ups", 52, kInk);
+    questionText_ = &label(card, "Question", {40, h - 190, w - 80, 90}, "", 38, kInk);
+    Text& typed = label(card, "Answer", {w / 2 - 110, h - 270, 220, 80}, "", 56, kDigit);
+    typed.wrap = false;
+    typedText_ = &typed;
+
+    // Two rows of five big buttons: 1 to 5, then 6 to 9 and 0.
+    const float size = 120, gap = 24;
+    const float left = (w - 5 * size - 4 * gap) / 2;
+    for (int i = 0; i < 10; ++i) {
+        const int digit = (i + 1) % 10;
+        const int row = i / 5, column = i % 5;
+        const Rect place{left + column * (size + gap), 190 - row * (size + gap), size, size};
+        Button& b = button(card, "btnDigit" + std::to_string(digit), place, kDigit, std::to_string(digit), 60);
+        b.addListener([this, digit] { tapDigit(digit); });
+    }
+    Button& closing = button(card, "btnClose", {w - 110, h - 110, 90, 90}, kCloseColour, "X", 48);
+    closing.addListener([this] { close(); });
+}
+
+void GrownUpGate::newSum() {
+    const auto pick = [this] { return kSmallest + static_cast<int>(splitMix(seed_) % (kLargest - kSmallest + 1)); };
+    first_ = pick();
+    second_ = pick();
+    question_ = "What is " + numberInWords(first_) + " plus " + numberInWords(second_) + "?";
+    typed_.clear();
+    if (Text* q = questionText_.get()) q->text = question_;
+    showTyped();
+}
+
+void GrownUpGate::showTyped() {
+    if (Text* t = typedText_.get()) t->text = typed_.empty() ? "?" : typed_;
+}
+
+void GrownUpGate::tapDigit(int digit) {
+    if (destroyPending()) return;
+    typed_ += static_cast<char>('0' + digit);
+    showTyped();
+    const std::string wanted = std::to_string(answer());
+    if (typed_.size() < wanted.size()) return;
+    if (typed_ != wanted) {
+        newSum();
+        return;
+    }
+    std::function<void()> passed = std::move(passed_);
+    close();
+    if (passed) passed();
+}
+
+void GrownUpGate::close() {
+    passed_ = nullptr;
+    if (!object().destroyPending()) object().world()->destroy(object());
+}
+
+} // namespace sw

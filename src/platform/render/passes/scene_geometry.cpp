@@ -1,0 +1,179 @@
+#include "platform/render/passes/scene_geometry.h"
+
+#include "platform/render/passes/view_volume.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <tuple>
+
+#include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
+
+namespace sw::render {
+namespace {
+
+// Meshes are drawn coarser once they are smaller than this on screen (diameter in pixels). Each
+// level halves the segments, and these sizes keep the silhouette within about a pixel of the
+// full mesh's (a 12-sided circle 96 pixels across, a 6-sided one 24 across).
+constexpr float kFullDetailPixels = 96.0f;
+constexpr float kMediumDetailPixels = 24.0f;
+
+struct Candidate {
+    const MeshInstance* instance;
+    MeshId mesh; // after level of detail
+    float depth; // of the far side of the bounds, along the camera's forward axis
+};
+
+struct WorldSphere {
+    glm::vec3 centre;
+    float radius;
+};
+
+WorldSphere worldBounds(const glm::mat4& model, const MeshBounds& local) {
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
+    return {glm::vec3(model * glm::vec4(local.centre, 1.0f)), local.radius * scale};
+}
+
+std::uint8_t toByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+// The model matrix's cofactor matrix: the inverse transpose scaled by the determinant, so it
+// carries normals correctly under any scale once they are normalised again.
+glm::mat3 normalTransform(const glm::mat4& model) {
+    const glm::vec3 x(model[0]);
+    const glm::vec3 y(model[1]);
+    const glm::vec3 z(model[2]);
+    return glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y));
+}
+
+bool mirrors(const glm::mat4& model) {
+    return glm::dot(glm::vec3(model[0]), glm::cross(glm::vec3(model[1]), glm::vec3(model[2]))) < 0.0f;
+}
+
+// Appends triangle indices; a mirroring matrix turns triangles inside out, so their order flips.
+void appendIndices(const MeshData& mesh, std::uint32_t base, bool flip, std::vector<std::uint32_t>& out) {
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        out.push_back(base + mesh.indices[i]);
+        out.push_back(base + mesh.indices[flip ? i + 2 : i + 1]);
+        out.push_back(base + mesh.indices[flip ? i + 1 : i + 2]);
+    }
+}
+
+// This runs for every vertex drawn, so the affine transform is spelled out (no w row).
+glm::vec3 transformPoint(const glm::mat4& m, glm::vec3 p) {
+    return glm::vec3(m[0]) * p.x + glm::vec3(m[1]) * p.y + glm::vec3(m[2]) * p.z + glm::vec3(m[3]);
+}
+
+void appendSceneMesh(const MeshData& mesh, const MeshInstance& instance, SceneGeometry& out) {
+    const glm::mat4& model = instance.model;
+    const bool flip = mirrors(model);
+    // Mirroring flips the cofactor matrix's sign; folding it in keeps normals pointing out.
+    const glm::mat3 normals = normalTransform(model) * (flip ? -1.0f : 1.0f);
+    const glm::vec4& c = instance.material.colour;
+    const float lit = instance.material.lit ? 1.0f : 0.0f;
+    SceneVertex vertex{{}, {}, {}, {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}, lit};
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    for (const Vertex& v : mesh.vertices) {
+        const glm::vec3 n = normals * v.normal;
+        const float lengthSquared = glm::dot(n, n);
+        vertex.position = transformPoint(model, v.position);
+        vertex.normal = lengthSquared > 0.0f ? n / std::sqrt(lengthSquared) : glm::vec3(0.0f, 1.0f, 0.0f);
+        vertex.uv = v.uv;
+        out.vertices.push_back(vertex);
+    }
+    appendIndices(mesh, base, flip, out.indices);
+}
+
+void appendShadowMesh(const MeshData& mesh, const glm::mat4& model, SceneGeometry& out) {
+    const auto base = static_cast<std::uint32_t>(out.shadowVertices.size());
+    for (const Vertex& v : mesh.vertices) {
+        out.shadowVertices.push_back(transformPoint(model, v.position));
+    }
+    appendIndices(mesh, base, mirrors(model), out.shadowIndices);
+}
+
+// Appends the candidates in order; a new range starts where the texture changes.
+void appendRanges(const std::vector<Candidate>& order, const MeshCache& meshes, SceneGeometry& out,
+                  std::vector<GeometryRange>& ranges) {
+    for (const Candidate& c : order) {
+        const auto first = static_cast<std::uint32_t>(out.indices.size());
+        appendSceneMesh(meshes.data(c.mesh), *c.instance, out);
+        const auto count = static_cast<std::uint32_t>(out.indices.size()) - first;
+        const TextureId texture = c.instance->material.texture;
+        if (!ranges.empty() && ranges.back().texture == texture) {
+            ranges.back().indexCount += count;
+        } else {
+            ranges.push_back({texture, first, count});
+        }
+    }
+}
+
+} // namespace
+
+int lodLevelFor(float projectedDiameter) {
+    if (projectedDiameter >= kFullDetailPixels) {
+        return 0;
+    }
+    return projectedDiameter >= kMediumDetailPixels ? 1 : 2;
+}
+
+void SceneGeometry::clear() {
+    vertices.clear();
+    indices.clear();
+    opaque.clear();
+    transparent.clear();
+    shadowVertices.clear();
+    shadowIndices.clear();
+}
+
+std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshCache& meshes,
+                               const GeometryView& view, SceneGeometry& out) {
+    out.clear();
+    const ViewVolume camera(view.viewProjection);
+    std::optional<ViewVolume> sun;
+    std::optional<ViewVolume> receivers;
+    if (view.shadow) {
+        sun.emplace(view.shadow->lightViewProjection);
+        receivers.emplace(view.shadow->receiverViewProjection);
+    }
+
+    std::vector<Candidate> opaque;
+    std::vector<Candidate> transparent;
+    for (const MeshInstance& instance : instances) {
+        assert(meshes.contains(instance.mesh) && "a mesh instance names a mesh the cache never made");
+        if (!meshes.contains(instance.mesh)) {
+            continue;
+        }
+        const WorldSphere sphere = worldBounds(instance.model, meshes.bounds(instance.mesh));
+        if (camera.overlapsSphere(sphere.centre, sphere.radius)) {
+            const float distance = std::max(glm::length(sphere.centre - view.cameraPosition) - sphere.radius, 1e-3f);
+            const float pixels = 2.0f * sphere.radius * view.pixelsPerMetreAtOneMetre / distance;
+            // Sorting by the far side puts large things that everything stands on (the ground)
+            // after what stands on them, so their hidden pixels are never shaded.
+            const float depth = glm::dot(sphere.centre - view.cameraPosition, view.cameraForward) + sphere.radius;
+            const Candidate c{&instance, meshes.lod(instance.mesh, lodLevelFor(pixels)), depth};
+            (instance.material.transparent ? transparent : opaque).push_back(c);
+        }
+        if (sun && instance.castsShadow && !instance.material.transparent &&
+            sun->overlapsSphere(sphere.centre, sphere.radius) &&
+            receivers->overlapsSweptSphere(sphere.centre, sphere.radius, view.shadow->sunDirection,
+                                           view.shadow->reach)) {
+            const float texels = 2.0f * sphere.radius / view.shadow->texelWorldSize;
+            appendShadowMesh(meshes.data(meshes.lod(instance.mesh, lodLevelFor(texels))), instance.model, out);
+        }
+    }
+
+    std::sort(opaque.begin(), opaque.end(), [](const Candidate& a, const Candidate& b) {
+        return std::tie(a.instance->material.texture, a.depth) < std::tie(b.instance->material.texture, b.depth);
+    });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.depth > b.depth; });
+    appendRanges(opaque, meshes, out, out.opaque);
+    appendRanges(transparent, meshes, out, out.transparent);
+    return opaque.size() + transparent.size();
+}
+
+} // namespace sw::render

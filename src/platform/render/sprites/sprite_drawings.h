@@ -1,0 +1,27 @@
+#pragma once
+// The drawing of each named sprite, on a canvas the registry in sprites.cpp provides.
+#include "platform/render/sprites/sprite_canvas.h"
+
+namespace sw::render::sprites {
+
+void drawPanel(SpriteCanvas& canvas);
+void drawCircle(SpriteCanvas& canvas);
+void drawLock(SpriteCanvas& canvas);
+void drawArrow(SpriteCanvas& canvas, float degrees); // 0 points right, 90 up
+void drawStar(SpriteCanvas& canvas);
+void drawPlay(SpriteCanvas& canvas);
+void drawPause(SpriteCanvas& canvas);
+void drawGear(SpriteCanvas& canvas);
+
+void drawCrane(SpriteCanvas& canvas);
+void drawExcavator(SpriteCanvas& canvas);
+void drawTruck(SpriteCanvas& canvas);
+
+void drawBrick(SpriteCanvas& canvas);
+void drawPipe(SpriteCanvas& canvas);
+void drawPipeBend(SpriteCanvas& canvas);
+void drawPaintPot(SpriteCanvas& canvas);
+void drawBrush(SpriteCanvas& canvas);
+void drawHand(SpriteCanvas& canvas);
+
+} // namespace sw::render::sprites

@@ -1,0 +1,74 @@
+// White UI icons, drawn to be tinted.
+#include "platform/render/sprites/sprite_drawings.h"
+
+#include <cmath>
+
+#include <glm/gtc/constants.hpp>
+#include <glm/trigonometric.hpp>
+
+namespace sw::render::sprites {
+namespace {
+
+const glm::vec4 kWhite{1.0f};
+const glm::vec2 kCentre{0.5f, 0.5f};
+
+} // namespace
+
+void drawPanel(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) { return sdf::box(p, kCentre, {0.5f, 0.5f}, 0.2f); }, kWhite);
+}
+
+void drawCircle(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) { return sdf::circle(p, kCentre, 0.5f); }, kWhite);
+}
+
+void drawLock(SpriteCanvas& canvas) {
+    // Shackle: a rounded loop whose lower half the body covers.
+    canvas.fill([](glm::vec2 p) { return sdf::box(p, {0.5f, 0.6f}, {0.25f, 0.3f}, 0.25f); }, kWhite);
+    canvas.erase([](glm::vec2 p) { return sdf::box(p, {0.5f, 0.6f}, {0.15f, 0.2f}, 0.15f); });
+    canvas.fill([](glm::vec2 p) { return sdf::box(p, {0.5f, 0.3f}, {0.36f, 0.27f}, 0.07f); }, kWhite);
+    canvas.erase([](glm::vec2 p) { return sdf::circle(p, {0.5f, 0.35f}, 0.075f); });
+    canvas.erase([](glm::vec2 p) { return sdf::box(p, {0.5f, 0.24f}, {0.035f, 0.1f}, 0.02f); });
+}
+
+void drawArrow(SpriteCanvas& canvas, float degrees) {
+    const std::vector<glm::vec2> points = sdf::rotated(
+        {{0.12f, 0.39f}, {0.5f, 0.39f}, {0.5f, 0.16f}, {0.88f, 0.5f}, {0.5f, 0.84f}, {0.5f, 0.61f}, {0.12f, 0.61f}},
+        kCentre, degrees);
+    canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, points) - 0.02f; }, kWhite);
+}
+
+void drawStar(SpriteCanvas& canvas) {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 10; ++i) {
+        const float radius = i % 2 == 0 ? 0.46f : 0.2f;
+        const float angle = glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(i) / 5.0f;
+        points.push_back(glm::vec2(0.5f, 0.48f) + radius * glm::vec2(std::cos(angle), std::sin(angle)));
+    }
+    canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, points) - 0.02f; }, kWhite);
+}
+
+void drawPlay(SpriteCanvas& canvas) {
+    const std::vector<glm::vec2> points{{0.28f, 0.18f}, {0.84f, 0.5f}, {0.28f, 0.82f}};
+    canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, points) - 0.04f; }, kWhite);
+}
+
+void drawPause(SpriteCanvas& canvas) {
+    for (float x : {0.32f, 0.68f}) {
+        canvas.fill([x](glm::vec2 p) { return sdf::box(p, {x, 0.5f}, {0.12f, 0.36f}, 0.05f); }, kWhite);
+    }
+}
+
+void drawGear(SpriteCanvas& canvas) {
+    constexpr int kTeeth = 8;
+    canvas.fill([](glm::vec2 p) { return sdf::circle(p, kCentre, 0.32f); }, kWhite);
+    for (int i = 0; i < kTeeth; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / kTeeth;
+        const float a = glm::radians(degrees);
+        const glm::vec2 centre = kCentre + 0.36f * glm::vec2(std::cos(a), std::sin(a));
+        canvas.fill([&](glm::vec2 p) { return sdf::box(p, centre, {0.1f, 0.075f}, 0.025f, degrees); }, kWhite);
+    }
+    canvas.erase([](glm::vec2 p) { return sdf::circle(p, kCentre, 0.13f); });
+}
+
+} // namespace sw::render::sprites

@@ -1,0 +1,70 @@
+#include "platform/render/sprites/sprites.h"
+
+#include "platform/render/sprites/sprite_drawings.h"
+
+#include <functional>
+#include <map>
+
+namespace sw::render::sprites {
+namespace {
+
+using Drawing = std::function<void(SpriteCanvas&)>;
+
+const std::map<std::string, Drawing, std::less<>>& registry() {
+    static const std::map<std::string, Drawing, std::less<>> drawings{
+        {"panel", drawPanel},
+        {"circle", drawCircle},
+        {"lock", drawLock},
+        {"arrow_right", [](SpriteCanvas& c) { drawArrow(c, 0.0f); }},
+        {"arrow_up", [](SpriteCanvas& c) { drawArrow(c, 90.0f); }},
+        {"arrow_left", [](SpriteCanvas& c) { drawArrow(c, 180.0f); }},
+        {"arrow_down", [](SpriteCanvas& c) { drawArrow(c, 270.0f); }},
+        {"star", drawStar},
+        {"play", drawPlay},
+        {"pause", drawPause},
+        {"gear", drawGear},
+        {"crane", drawCrane},
+        {"excavator", drawExcavator},
+        {"truck", drawTruck},
+        {"brick", drawBrick},
+        {"pipe", drawPipe},
+        {"pipe_bend", drawPipeBend},
+        {"paint_pot", drawPaintPot},
+        {"brush", drawBrush},
+        {"hand", drawHand},
+    };
+    return drawings;
+}
+
+} // namespace
+
+const std::vector<std::string>& names() {
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> list;
+        for (const auto& [name, drawing] : registry()) {
+            list.push_back(name);
+        }
+        return list;
+    }();
+    return all;
+}
+
+Image make(std::string_view name, int size) {
+    const auto it = registry().find(name);
+    if (it == registry().end()) {
+        std::string known;
+        for (const std::string& n : names()) {
+            known += (known.empty() ? "" : ", ") + n;
+        }
+        throw UnknownSprite("no sprite named '" + std::string(name) + "' (known: " + known + ")");
+    }
+    if (size <= 0) {
+        throw std::invalid_argument("sprite '" + std::string(name) + "' needs a positive size, not " +
+                                    std::to_string(size));
+    }
+    SpriteCanvas canvas(size);
+    it->second(canvas);
+    return canvas.image();
+}
+
+} // namespace sw::render::sprites

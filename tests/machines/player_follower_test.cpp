@@ -1,0 +1,78 @@
+// The worker who walks up to the player: he sets off only within range, faces the player as he
+// goes, and once he has arrived stays put for good.
+#include <gtest/gtest.h>
+
+#include "machine_fixture.h"
+#include "machines/player_follower.h"
+#include "platform/anim/animation_assets.h"
+#include "platform/anim/clip_player.h"
+#include "platform/physics/character_controller.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/shape_colliders.h"
+
+namespace sw::test {
+namespace {
+
+class Follower : public MachineTest {
+protected:
+    Follower() {
+        Object& ground = part("Ground");
+        ground.transform().setPosition({0, -0.5f, 0});
+        ground.addComponent<BoxCollider>().size = {200, 1, 200};
+        Object& worker = part("Worker");
+        worker.addComponent<CharacterController>();
+        clips = &worker.addComponent<ClipPlayer>();
+        follower = &worker.addComponent<PlayerFollower>();
+        follower->maxForwardSpeed = 0.2f;   // 2 m/s
+        follower->targetPlayer = &part("Player").transform();
+        AnimationAssets::get().setRoot(SW_ASSETS_DIR);
+        std::string error;
+        follower->Idle = AnimationClipRef::load("FigureIdle", error);
+        follower->Walk = AnimationClipRef::load("FigureTalk", error);
+    }
+    void playerAt(float z) { follower->targetPlayer->setPosition({0, 0, z}); }
+    float workerZ() { return follower->transform().position().z; }
+    PhysicsWorld physics{engine};
+    PlayerFollower* follower;
+    ClipPlayer* clips;
+};
+
+TEST_F(Follower, OutOfRangeHeStandsStillAndWithinRangeHeWalksUp) {
+    playerAt(25);
+    steps(25);
+    EXPECT_NEAR(workerZ(), 0, 1e-3);
+    EXPECT_EQ(clips->clip.name, "FigureIdle");
+    EXPECT_TRUE(Log::get().contains("Distance: 25"));
+    EXPECT_FALSE(Log::get().contains("InSide Outer IF"));
+
+    playerAt(10);
+    steps(50);
+    EXPECT_GT(workerZ(), 1.5f);
+    EXPECT_LT(workerZ(), 7.0f);
+    EXPECT_EQ(clips->clip.name, "FigureTalk");
+    EXPECT_TRUE(Log::get().contains("Inside Inner IF"));
+    EXPECT_FALSE(follower->arrived());
+}
+
+TEST_F(Follower, OnceArrivedHeNeverFollowsAgain) {
+    playerAt(10);
+    steps(400);
+    EXPECT_TRUE(follower->arrived());
+    EXPECT_EQ(clips->clip.name, "FigureIdle");
+    const float stoppedAt = workerZ();
+    EXPECT_NEAR(stoppedAt, 7, 0.3f);   // stops within 3 m
+    playerAt(18);
+    steps(100);
+    EXPECT_NEAR(workerZ(), stoppedAt, 1e-3);
+}
+
+TEST_F(Follower, HeTurnsToFaceThePlayerOnTheWay) {
+    follower->targetPlayer->setPosition({10, 0, 0});
+    steps(30);
+    const glm::vec3 f = follower->transform().forward();
+    EXPECT_GT(f.x, 0.99f);
+    EXPECT_GT(follower->transform().position().x, 0.5f);
+}
+
+} // namespace
+} // namespace sw::test
