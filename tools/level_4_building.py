@@ -64,6 +64,7 @@ t = f'''# The demolition level: the cutter excavator in front of an old building
 # is put out of sight. This file is written by tools/level_4_building.py.
 #
 #   ExcavatorCutter             the player's machine (Chassis tagged "Player")
+#   Worker                      the worker who follows it
 #   Building                    the footing, the pieces and the roof
 #   Zone                        the collection zone (the pieces' trigger and the roof's)
 #   Road                        the site road, its trucks on their paths, and its far end
@@ -81,6 +82,12 @@ children:
 
   - template: excavator_cutter
     name: ExcavatorCutter
+  # A worker who walks after the cutter and stays beside it.
+  - template: site_worker
+    name: Worker
+    transform: {{position: [3, 0, 4]}}
+    overrides:
+      - components: [{{class: PlayerFollower, targetPlayer: ../ExcavatorCutter/Chassis}}]
 
   - name: Building
     children:
