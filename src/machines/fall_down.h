@@ -1,7 +1,7 @@
 #pragma once
-// A load carried inside a tipping part (the excavator's bucket, the crane's skip) falls out once the
-// part has tipped far enough: each frame the part's local rotation is read as a quaternion, and past the
-// threshold on its z component the load is let go with a body of its own under gravity.
+// A load carried inside a tipping part (the excavator's bucket, the crane's skip) falls out once
+// the part has tipped far enough: each frame the part's local rotation is read as a quaternion, and
+// past the threshold on its z component the load is let go with a body of its own under gravity.
 // FallDown lets go below z 0, FallDown2 above z 0.57; at the threshold itself the load stays.
 #include "platform/core/component.h"
 
