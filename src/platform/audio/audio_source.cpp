@@ -50,6 +50,8 @@ void AudioSource::playOneShot(const SoundRef& sound, float volumeScale) {
 
 bool AudioSource::isPlaying() const { return source_.valid() && source_.isPlaying(); }
 
+float AudioSource::mixerVolume() const { return source_.valid() ? source_.volume() : 0.0f; }
+
 void AudioSource::setVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);
     if (source_.valid()) source_.setVolume(volume);

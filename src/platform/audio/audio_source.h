@@ -27,6 +27,8 @@ public:
     void playOneShot(const SoundRef& sound, float volumeScale = 1);
     bool isPlaying() const;
     void setVolume(float v);
+    // The volume the mixer plays this source at; 0 before it has played.
+    float mixerVolume() const;
 
     void onEnable() override;
     void onDisable() override;
