@@ -20,6 +20,8 @@ SW_REGISTER(EngineSound) {
 namespace {
 // Working hard, the idle thump is mostly drowned by the revving; a little of it stays underneath.
 constexpr float kIdleUnderLoad = 0.4f;
+// Both clips climb in pitch with the revs, the working one from a little below its recording.
+constexpr float kIdlePitchRise = 0.25f, kLoadPitchLow = 0.8f, kLoadPitchRise = 0.3f;
 } // namespace
 
 // The sources are set to idle on the next frame.
@@ -42,6 +44,8 @@ void EngineSound::onFrame(float dt) {
 void EngineSound::apply() {
     idle->setVolume(idleVolume * (1 - (1 - kIdleUnderLoad) * revs_));
     load->setVolume(loadVolume * revs_);
+    idle->setPitch(1 + kIdlePitchRise * revs_);
+    load->setPitch(kLoadPitchLow + kLoadPitchRise * revs_);
     const bool working = revs_ > 0;
     if (working && !load->isPlaying()) load->play();
     if (!working && load->isPlaying()) load->stop();

@@ -1,8 +1,8 @@
 #pragma once
 // A machine's engine: it idles, and revs up while the player works it. Any of `axes` off centre
 // (the throttle, a boom's stick) is work; the engine rises towards the furthest of them over
-// `revSeconds` and falls back the same way, fading the working clip in over the idle one. The
-// working clip plays only while the engine is above idle.
+// `revSeconds` and falls back the same way, fading the working clip in over the idle one as both
+// climb in pitch. The working clip plays only while the engine is above idle.
 #include <string>
 #include <vector>
 

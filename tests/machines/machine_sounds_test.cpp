@@ -97,14 +97,18 @@ TEST_F(Sounds, TheEngineRevsUpWhileTheThrottleOrAStickIsHeldAndSettlesBackToIdle
     steps(1);
     EXPECT_FALSE(load.isPlaying()) << "idling";
     EXPECT_FLOAT_EQ(idle.mixerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(idle.mixerPitch(), 1);
 
     hold("Drive", 1);
     steps(revUp / 2);
     EXPECT_TRUE(load.isPlaying());
     EXPECT_NEAR(load.mixerVolume(), 0.25f, 0.02f) << "half way up";
+    const float halfWayPitch = load.mixerPitch();
     steps(revUp);
     EXPECT_FLOAT_EQ(load.mixerVolume(), 0.5f);
     EXPECT_FLOAT_EQ(idle.mixerVolume(), 0.4f * 0.4f) << "the idle thump stays under the revs";
+    EXPECT_GT(load.mixerPitch(), halfWayPitch) << "revving higher";
+    EXPECT_GT(idle.mixerPitch(), 1);
     EXPECT_TRUE(idle.isPlaying());
 
     // The furthest stick decides, whichever way it is pushed; the engine comes down to it.
@@ -123,6 +127,7 @@ TEST_F(Sounds, TheEngineRevsUpWhileTheThrottleOrAStickIsHeldAndSettlesBackToIdle
     steps(revUp);
     EXPECT_FALSE(load.isPlaying()) << "back at idle the working clip stops";
     EXPECT_FLOAT_EQ(idle.mixerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(idle.mixerPitch(), 1);
 
     hold("Drive", 1);
     steps(revUp);
