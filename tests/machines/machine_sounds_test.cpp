@@ -1,8 +1,9 @@
-// The machines' working sounds: the hydraulics while a part moves, the reversing alarm while the
-// machine backs up.
+// The machines' working sounds: the engine revving while the machine is worked, the hydraulics
+// while a part moves, the reversing alarm while the machine backs up.
 #include <gtest/gtest.h>
 
 #include "machine_fixture.h"
+#include "machines/engine_sound.h"
 #include "machines/machine_sounds.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
@@ -77,6 +78,61 @@ TEST_F(Sounds, TheAlarmSoundsOnlyWhileTheMachineBacksUp) {
         steps(1);
         EXPECT_EQ(alarm.source->isPlaying(), row.sounds) << row.speed;
     }
+}
+
+TEST_F(Sounds, TheEngineRevsUpWhileTheThrottleOrAStickIsHeldAndSettlesBackToIdle) {
+    Object& machine = part("Machine");
+    auto& engineSound = machine.addComponent<EngineSound>();
+    engineSound.idle = &source(machine, "engine");
+    engineSound.load = &source(machine, "engineLoad");
+    engineSound.axes = {"Drive", "Boom"};
+    engineSound.idleVolume = 0.4f;
+    engineSound.loadVolume = 0.5f;
+    engineSound.revSeconds = 0.5f;
+    engineSound.idle->play();
+    AudioSource& idle = *engineSound.idle;
+    AudioSource& load = *engineSound.load;
+    const int revUp = static_cast<int>(0.5f / Time::kPhysicsStep + 0.5f);
+
+    steps(1);
+    EXPECT_FALSE(load.isPlaying()) << "idling";
+    EXPECT_FLOAT_EQ(idle.mixerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(idle.mixerPitch(), 1);
+
+    hold("Drive", 1);
+    steps(revUp / 2);
+    EXPECT_TRUE(load.isPlaying());
+    EXPECT_NEAR(load.mixerVolume(), 0.25f, 0.02f) << "half way up";
+    const float halfWayPitch = load.mixerPitch();
+    steps(revUp);
+    EXPECT_FLOAT_EQ(load.mixerVolume(), 0.5f);
+    EXPECT_FLOAT_EQ(idle.mixerVolume(), 0.4f * 0.4f) << "the idle thump stays under the revs";
+    EXPECT_GT(load.mixerPitch(), halfWayPitch) << "revving higher";
+    EXPECT_GT(idle.mixerPitch(), 1);
+    EXPECT_TRUE(idle.isPlaying());
+
+    // The furthest stick decides, whichever way it is pushed; the engine comes down to it.
+    const struct {
+        float drive, boom, volume;
+    } table[] = {{0.5f, -1, 0.5f}, {0.5f, 0, 0.25f}, {-0.2f, 0.1f, 0.1f}};
+    for (auto& row : table) {
+        hold("Drive", row.drive);
+        hold("Boom", row.boom);
+        steps(revUp);
+        EXPECT_NEAR(load.mixerVolume(), row.volume, 1e-4f) << row.drive << ", " << row.boom;
+    }
+
+    hold("Drive", 0);
+    hold("Boom", 0);
+    steps(revUp);
+    EXPECT_FALSE(load.isPlaying()) << "back at idle the working clip stops";
+    EXPECT_FLOAT_EQ(idle.mixerVolume(), 0.4f);
+    EXPECT_FLOAT_EQ(idle.mixerPitch(), 1);
+
+    hold("Drive", 1);
+    steps(revUp);
+    engineSound.setEnabled(false);
+    EXPECT_FALSE(load.isPlaying()) << "a machine put away stops working";
 }
 
 } // namespace

@@ -9,6 +9,7 @@ namespace sw {
 SW_REGISTER(AudioSource) {
     type.field("clip", &AudioSource::clip)
         .field("volume", &AudioSource::volume)
+        .field("pitch", &AudioSource::pitch)
         .field("loop", &AudioSource::loop)
         .field("playOnEnable", &AudioSource::playOnEnable)
         .field("music", &AudioSource::music)
@@ -17,7 +18,7 @@ SW_REGISTER(AudioSource) {
 }
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnEnable(other.playOnEnable),
+    : Behaviour(other), clip(other.clip), volume(other.volume), pitch(other.pitch), loop(other.loop), playOnEnable(other.playOnEnable),
       music(other.music) {}
 
 bool AudioSource::ensureSource() {
@@ -34,6 +35,7 @@ void AudioSource::play() {
     // The clip, volume and loop flag are read at each play, so a script may change them between.
     source_.setClip(audio::AudioSystem::current()->clips().find(clip.name));
     source_.setVolume(std::clamp(volume, 0.0f, 1.0f));
+    source_.setPitch(pitch);
     source_.setLoop(loop);
     source_.play();
 }
@@ -49,6 +51,14 @@ void AudioSource::playOneShot(const SoundRef& sound, float volumeScale) {
 }
 
 bool AudioSource::isPlaying() const { return source_.valid() && source_.isPlaying(); }
+
+float AudioSource::mixerVolume() const { return source_.valid() ? source_.volume() : 0.0f; }
+float AudioSource::mixerPitch() const { return source_.valid() ? source_.pitch() : 0.0f; }
+
+void AudioSource::setPitch(float p) {
+    pitch = p;
+    if (source_.valid()) source_.setPitch(pitch);
+}
 
 void AudioSource::setVolume(float v) {
     volume = std::clamp(v, 0.0f, 1.0f);

@@ -13,6 +13,7 @@ class AudioSource : public Behaviour {
 public:
     SoundRef clip;
     float volume = 1;
+    float pitch = 1;      // how fast (and so how high) the clip plays; see audio::Source::setPitch
     bool loop = false;
     bool playOnEnable = false;
     bool music = false;   // scaled by the music volume instead of the effects volume
@@ -27,6 +28,10 @@ public:
     void playOneShot(const SoundRef& sound, float volumeScale = 1);
     bool isPlaying() const;
     void setVolume(float v);
+    void setPitch(float p);
+    // The volume and pitch the mixer plays this source at; 0 before it has played.
+    float mixerVolume() const;
+    float mixerPitch() const;
 
     void onEnable() override;
     void onDisable() override;

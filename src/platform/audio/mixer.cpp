@@ -36,6 +36,8 @@ void Source::playOneShot(ClipPtr clip, float volumeScale) { core().playOneShot(i
 void Source::stop() { core().stop(id_); }
 void Source::setVolume(float volume) { core().setVolume(id_, volume); }
 float Source::volume() const { return core().volume(id_); }
+void Source::setPitch(float pitch) { core().setPitch(id_, pitch); }
+float Source::pitch() const { return core().pitch(id_); }
 void Source::setLoop(bool loop) { core().setLoop(id_, loop); }
 bool Source::loop() const { return core().loop(id_); }
 void Source::setBus(Bus bus) { core().setBus(id_, bus); }

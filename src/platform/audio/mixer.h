@@ -45,6 +45,10 @@ public:
 
     void setVolume(float volume); // clamped to 0..1; 0 still counts as playing
     float volume() const;
+    // How fast the clip plays (and so how high it sounds), clamped to 0.25..4; 1 as recorded.
+    // It changes what plays at once, one-shots too, and time() runs at it.
+    void setPitch(float pitch);
+    float pitch() const;
     void setLoop(bool loop);
     bool loop() const;
     // The group whose volume scales this source, at once, also while it plays.

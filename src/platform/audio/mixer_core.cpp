@@ -12,6 +12,12 @@ using Lock = std::lock_guard<std::mutex>;
 
 bool playable(const ClipPtr& clip) { return clip && clip->frames() > 0; }
 
+// A few octaves either way is as far as a sound stays itself.
+float clampPitch(float pitch) {
+    assert(!std::isnan(pitch) && "pitch is NaN");
+    return std::clamp(pitch, 0.25f, 4.0f);
+}
+
 float clampVolume(float volume) {
     assert(!std::isnan(volume) && "volume is NaN");
     return std::clamp(volume, 0.0f, 1.0f);
@@ -20,7 +26,7 @@ float clampVolume(float volume) {
 // Moves a voice on by `frames`; false once a voice that doesn't loop has reached its end.
 bool advanceVoice(Voice& voice, double frames, bool loop) {
     const auto length = static_cast<double>(voice.clip->frames());
-    voice.frame += frames;
+    voice.frame += frames * voice.rate;
     if (voice.frame < length) return true;
     if (!loop) return false;
     voice.frame = std::fmod(voice.frame, length);
@@ -84,13 +90,14 @@ void MixerCore::play(SourceId id) {
     SourceState& source = state(id);
     if (source.main) release(std::move(*source.main), 0, source.bus);
     source.main.reset();
-    if (playable(source.clip)) source.main = Voice{.clip = source.clip};
+    if (playable(source.clip)) source.main = Voice{.clip = source.clip, .rate = source.pitch};
 }
 
 void MixerCore::playOneShot(SourceId id, ClipPtr clip, float scale) {
     Lock lock(mutex_);
     SourceState& source = state(id);
-    if (playable(clip)) source.oneShots.push_back(Voice{.clip = std::move(clip), .scale = clampVolume(scale)});
+    if (playable(clip))
+        source.oneShots.push_back(Voice{.clip = std::move(clip), .scale = clampVolume(scale), .rate = source.pitch});
 }
 
 void MixerCore::stop(SourceId id) {
@@ -106,6 +113,19 @@ void MixerCore::setVolume(SourceId id, float volume) {
 float MixerCore::volume(SourceId id) const {
     Lock lock(mutex_);
     return state(id).volume;
+}
+
+void MixerCore::setPitch(SourceId id, float pitch) {
+    Lock lock(mutex_);
+    SourceState& source = state(id);
+    source.pitch = clampPitch(pitch);
+    if (source.main) source.main->rate = source.pitch;
+    for (Voice& shot : source.oneShots) shot.rate = source.pitch;
+}
+
+float MixerCore::pitch(SourceId id) const {
+    Lock lock(mutex_);
+    return state(id).pitch;
 }
 
 void MixerCore::setLoop(SourceId id, bool loop) {

@@ -21,6 +21,7 @@ struct Voice {
     ClipPtr clip;
     float scale = 1;  // a one-shot's own volume; 1 for a source's clip
     double frame = 0; // position on the game clock, in frames
+    double rate = 1;  // clip frames per frame of time: the source's pitch
     // Where the speakers are in this voice and the gain they last used. Only render() changes
     // these, and nothing the game can observe depends on them.
     double deviceFrame = 0;
@@ -30,6 +31,7 @@ struct Voice {
 struct SourceState {
     ClipPtr clip;
     float volume = 1;
+    float pitch = 1;
     bool loop = false;
     Bus bus = Bus::Effects;
     std::optional<Voice> main;
@@ -48,6 +50,8 @@ public:
     void stop(SourceId id);
     void setVolume(SourceId id, float volume);
     float volume(SourceId id) const;
+    void setPitch(SourceId id, float pitch);
+    float pitch(SourceId id) const;
     void setLoop(SourceId id, bool loop);
     bool loop(SourceId id) const;
     void setBus(SourceId id, Bus bus);

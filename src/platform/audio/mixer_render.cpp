@@ -24,7 +24,7 @@ void followGameClock(Voice& voice, bool loop) {
     const auto length = static_cast<double>(voice.clip->frames());
     double drift = voice.deviceFrame - voice.frame;
     if (loop && std::abs(drift) > length / 2) drift -= std::copysign(length, drift);
-    if (std::abs(drift) > kMaxDriftFrames) voice.deviceFrame = std::floor(voice.frame);
+    if (std::abs(drift) > kMaxDriftFrames * voice.rate) voice.deviceFrame = std::floor(voice.frame);
 }
 
 // Mixes `voice` into `stereo` from its device cursor. A held voice (global pause) glides to
@@ -38,15 +38,15 @@ void mixVoice(Voice& voice, bool loop, bool held, float target, std::span<float>
         auto at = static_cast<std::size_t>(voice.deviceFrame);
         if (at >= length) {
             if (!loop) return;
-            voice.deviceFrame -= static_cast<double>(length);
-            at -= length;
+            voice.deviceFrame = std::fmod(voice.deviceFrame, static_cast<double>(length));
+            at = static_cast<std::size_t>(voice.deviceFrame);
         }
         voice.deviceGain = glide(voice.deviceGain, target);
         const float left = clip.sample(at, 0);
         const float right = clip.channels() == 2 ? clip.sample(at, 1) : left;
         stereo[2 * f] += voice.deviceGain * left;
         stereo[2 * f + 1] += voice.deviceGain * right;
-        voice.deviceFrame += 1;
+        voice.deviceFrame += voice.rate;
     }
 }
 

@@ -15,6 +15,7 @@ Clip whoosh(std::uint64_t seed);  // swept noise, panned left to right (stereo)
 
 // Machine loops.
 Clip engineLoop(std::uint64_t seed);  // diesel idle
+Clip engineLoadLoop(std::uint64_t seed); // the same diesel revving, working hard
 Clip slewingLoop(std::uint64_t seed); // low electric motor hum
 Clip trolleyLoop(std::uint64_t seed); // rolling whine
 Clip winchLoop(std::uint64_t seed);   // ratcheting drum

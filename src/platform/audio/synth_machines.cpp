@@ -20,18 +20,31 @@ double wobble(std::size_t frame, std::size_t loopFrames, double hz, double depth
 
 } // namespace
 
-Clip engineLoop(std::uint64_t seed) {
+namespace {
+
+// A four-cylinder diesel: `firings` strokes over the loop, a drone on the firing rate's
+// harmonics, and valve clatter on top. Working harder it fires faster, so the same recipe at more
+// firings is the engine under load.
+struct Diesel {
+    const char* name;
+    int firings;
+    double thumpHz[2];
+    double bodyCutoff;
+    float clatter;
+    double droneScale;
+};
+
+Clip dieselLoop(std::uint64_t seed, const Diesel& d) {
     Noise noise(seed);
     const std::size_t frames = framesFor(kMachineLoopSeconds);
     std::vector<float> body(frames), clatter(frames);
 
-    // A four-cylinder diesel at about 780 rpm fires 26 times a second; the cylinders differ a bit.
-    const int firings = 52;
+    // The cylinders differ a bit.
     const float cylinder[] = {1.0f, 0.82f, 0.93f, 0.78f};
-    const double period = static_cast<double>(frames) / firings;
-    for (int k = 0; k < firings; ++k) {
+    const double period = static_cast<double>(frames) / d.firings;
+    for (int k = 0; k < d.firings; ++k) {
         const double strength = cylinder[k % 4] * noise.between(0.9, 1.0);
-        const double thumpHz = noise.between(48, 56);
+        const double thumpHz = noise.between(d.thumpHz[0], d.thumpHz[1]);
         const auto start = static_cast<std::size_t>(k * period + noise.between(-0.02, 0.02) * period + period);
         std::vector<float> thump = eventBuffer(0.06), knock = eventBuffer(0.01);
         for (std::size_t j = 0; j < thump.size(); ++j) {
@@ -45,13 +58,24 @@ Clip engineLoop(std::uint64_t seed) {
         addWrapped(clatter, start, knock);
     }
     const double drone[][2] = {{13, 0.10}, {26, 0.22}, {39, 0.08}, {52, 0.14}, {78, 0.05}};
-    for (const auto& [hz, amplitude] : drone) addLoopTone(body, hz, amplitude, noise.between(0, kTwoPi));
+    for (const auto& [hz, amplitude] : drone)
+        addLoopTone(body, hz * d.droneScale, amplitude, noise.between(0, kTwoPi));
 
-    filterWrapped(body, [f = Svf(450, 0.8)](float x) mutable { return f.process(x).low; });
+    filterWrapped(body, [f = Svf(d.bodyCutoff, 0.8)](float x) mutable { return f.process(x).low; });
     filterWrapped(clatter, [f = Svf(2500, 1.2)](float x) mutable { return f.process(x).band; });
-    for (std::size_t n = 0; n < frames; ++n) body[n] += 0.15f * clatter[n];
+    for (std::size_t n = 0; n < frames; ++n) body[n] += d.clatter * clatter[n];
     normalizePeak(body, 0.3f);
-    return Clip("engine", 1, std::move(body));
+    return Clip(d.name, 1, std::move(body));
+}
+
+} // namespace
+
+// About 780 rpm: 26 firings a second.
+Clip engineLoop(std::uint64_t seed) { return dieselLoop(seed, {"engine", 52, {48, 56}, 450, 0.15f, 1.0}); }
+
+// About 1,700 rpm: the firing rate more than doubled, brighter and rattling harder.
+Clip engineLoadLoop(std::uint64_t seed) {
+    return dieselLoop(seed, {"engineLoad", 114, {70, 82}, 900, 0.3f, 57.0 / 26});
 }
 
 Clip slewingLoop(std::uint64_t seed) {

@@ -95,6 +95,19 @@ TEST(MixerRender, LoopingVoiceWrapsOnTheDevice) {
     EXPECT_FLOAT_EQ(out.left(882 + 10), rampValue(10));
 }
 
+TEST(MixerRender, APitchedVoiceReadsTheClipAtItsRateAndWrapsAtItsLength) {
+    Mixer mixer;
+    Source source = mixer.createSource();
+    source.setClip(rampClip(0.01)); // 441 frames
+    source.setLoop(true);
+    source.setPitch(3);
+    source.play();
+    const Stereo out = render(mixer, 600);
+    EXPECT_FLOAT_EQ(out.left(kGlideFrames + 10), rampValue(3 * (kGlideFrames + 10)));
+    EXPECT_FLOAT_EQ(out.left(200), rampValue(3 * 200 - 441));
+    EXPECT_FLOAT_EQ(out.left(300), rampValue(3 * 300 - 882));
+}
+
 TEST(MixerRender, PauseFadesOutHoldsItsPlaceAndResumes) {
     Mixer mixer;
     Source source = playing(mixer, rampClip(2.0));

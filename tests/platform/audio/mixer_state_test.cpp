@@ -69,6 +69,32 @@ TEST(MixerState, PauseHoldsAndTheRestPlaysAfterUnpause) {
     EXPECT_FALSE(clip.isPlaying());
 }
 
+TEST(MixerState, PitchRunsTheClipFasterOrSlowerAndChangesWhatAlreadyPlays) {
+    struct Case {
+        float pitch, kept;
+        double endsAfter;
+    };
+    for (const Case c : {Case{2, 2, 0.5}, Case{0.5f, 0.5f, 2.0}, Case{9, 4, 0.25}, Case{0, 0.25f, 4.0}}) {
+        SCOPED_TRACE(c.pitch);
+        Mixer mixer;
+        Source source = mixer.createSource(), shot = mixer.createSource();
+        source.setPitch(c.pitch);
+        EXPECT_EQ(source.pitch(), c.kept);
+        source.setClip(constantClip(1.0));
+        source.play();
+        shot.playOneShot(constantClip(1.0));
+        shot.setPitch(c.pitch);
+        mixer.advance(c.endsAfter / 2);
+        EXPECT_NEAR(source.time(), 0.5, 1e-6);
+        mixer.advance(c.endsAfter / 2 - 0.01);
+        EXPECT_TRUE(source.isPlaying());
+        EXPECT_TRUE(shot.isPlaying());
+        mixer.advance(0.02);
+        EXPECT_FALSE(source.isPlaying());
+        EXPECT_FALSE(shot.isPlaying()) << "a one-shot under way follows the new pitch";
+    }
+}
+
 TEST(MixerState, PlayWhilePausedStartsHeld) {
     Mixer mixer;
     mixer.setPaused(true);
