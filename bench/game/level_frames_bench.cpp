@@ -1,13 +1,14 @@
 // Frame times of the real game in every level at its busiest moment, drawn offscreen at 1280x720
 // on whatever EGL gives a headless run (Mesa's software rasteriser on CI). Each level's own
 // scenario plays it up to that moment, as a player would; then the game keeps running and every
-// frame is both played and drawn. A level is one row of the table below.
+// frame is both played and drawn. A level is one row of the table below. The triangles, draw
+// calls, instances and particles printed are the last frame's (triangles include the shadow map).
 //
 //   bench_level_frames [--frames N] [--level N] [--shadow-map N] [--scan SECONDS] [--png-dir DIR]
 //
 // --scan draws one frame every SECONDS of the chosen levels' whole scenarios instead, printing
 // what each drew: that is how the moments in the table were found. --png-dir keeps the picture of
-// each moment (and of each scanned second).
+// each moment (and of each one scanned).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "frame_timing.h"
 #include "app/game.h"
 #include "platform/core/log.h"
 #include "platform/render/gl/gl_context.h"
@@ -92,20 +93,6 @@ bool parse(int argc, char** argv, BenchOptions& o) {
     return true;
 }
 
-// CPU time of every thread of the process: the software rasteriser draws on several threads, so
-// this is the frame's real cost, and steadier than wall time on a busy machine.
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
-}
 
 double mean(const std::vector<double>& values) {
     return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
@@ -248,14 +235,14 @@ int measure(const LevelMoment& moment, const BenchOptions& o, render::HeadlessGl
         run.drawFrame();
     }
     std::vector<double> frame, play, draw;
-    const double cpuAtStart = processCpuMs();
+    const double cpuAtStart = bench::processCpuMs();
     for (int i = 0; i < o.frames; ++i) {
         play.push_back(run.playFrame());
         draw.push_back(run.drawFrame());
         frame.push_back(play.back() + draw.back());
     }
-    figures = {mean(frame), percentile(frame, 0.95), mean(play), mean(draw), percentile(draw, 0.95),
-               (processCpuMs() - cpuAtStart) / o.frames, run.stats()};
+    figures = {mean(frame), bench::percentile(frame, 0.95), mean(play), mean(draw), bench::percentile(draw, 0.95),
+               (bench::processCpuMs() - cpuAtStart) / o.frames, run.stats()};
     savePicture(o, target, "level-" + std::to_string(moment.level) + "-at-" + std::to_string(static_cast<int>(moment.at)) + ".png");
     return 0;
 }
