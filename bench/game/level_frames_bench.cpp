@@ -49,7 +49,7 @@ struct LevelMoment {
 
 constexpr LevelMoment kMoments[] = {
     {1, "level-1.scn", 45, "the opening talk on the site"},
-    {1, "level-1.scn", 80, "the crane at work, both roof loads out"},
+    {1, "level-1.scn", 80, "the crane carrying a roof load to the house"},
     {6, "level-6.scn", 50, "the brick wall nearly built"},
     {7, "level-7.scn", 35, "the water running through the pipes"},
     {8, "level-8.scn", 27, "the old wall's cells, the roller at work"},
