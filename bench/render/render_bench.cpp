@@ -4,6 +4,7 @@
 //   sw_render_bench [--frames N] [--size WxH] [--shadow-map N] [--no-shadows]
 //                   [--primitives N] [--particles N] [--png PATH]
 #include "showcase_scene.h"
+#include "frame_timing.h"
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/offscreen_target.h"
 #include "platform/render/screenshot.h"
@@ -18,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -58,21 +58,6 @@ bool parse(int argc, char** argv, Options& o) {
     return o.width > 0 && o.height > 0;
 }
 
-// CPU time of every thread of the process: with a software rasteriser this is the real cost of a
-// frame, and it is steadier than wall time on a busy machine.
-double processCpuMs() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
-    return ms(usage.ru_utime) + ms(usage.ru_stime);
-}
-
-double percentile(std::vector<double> values, double fraction) {
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
-    return values[index];
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +78,7 @@ int main(int argc, char** argv) {
         double cpuAtStart = 0.0;
         for (int i = 0; i < o.warmup + o.frames; ++i) {
             if (i == o.warmup) {
-                cpuAtStart = processCpuMs();
+                cpuAtStart = sw::bench::processCpuMs();
             }
             const auto t0 = Clock::now();
             const sw::render::RenderFrame frame = scene.frame(static_cast<float>(i) * frameSeconds, o.width, o.height);
@@ -106,7 +91,7 @@ int main(int argc, char** argv) {
                 renderMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
             }
         }
-        const double cpuPerFrame = (processCpuMs() - cpuAtStart) / o.frames;
+        const double cpuPerFrame = (sw::bench::processCpuMs() - cpuAtStart) / o.frames;
         const double mean = std::accumulate(renderMs.begin(), renderMs.end(), 0.0) / static_cast<double>(renderMs.size());
         const double buildMean = std::accumulate(buildMs.begin(), buildMs.end(), 0.0) / static_cast<double>(buildMs.size());
         const sw::render::RenderStats& stats = renderer.lastStats();
@@ -116,7 +101,7 @@ int main(int argc, char** argv) {
                     stats.instances, stats.particles, stats.uiQuads, o.scene.shadows ? "on" : "off", o.shadowMap);
         std::printf("per frame: %zu draw calls, %zu triangles\n", stats.drawCalls, stats.triangles);
         std::printf("render+finish over %d frames: mean %.2f ms, p50 %.2f ms, p95 %.2f ms, %.1f FPS\n", o.frames, mean,
-                    percentile(renderMs, 0.5), percentile(renderMs, 0.95), 1000.0 / mean);
+                    sw::bench::percentile(renderMs, 0.5), sw::bench::percentile(renderMs, 0.95), 1000.0 / mean);
         std::printf("CPU time, all threads: %.1f ms per frame\n", cpuPerFrame);
         std::printf("frame data build (CPU, not in the figures above): mean %.3f ms\n", buildMean);
 
