@@ -50,6 +50,10 @@ struct LevelMoment {
 constexpr LevelMoment kMoments[] = {
     {1, "level-1.scn", 45, "the opening talk on the site"},
     {1, "level-1.scn", 80, "the crane carrying a roof load to the house"},
+    {2, "level-2.scn", 47, "the excavator digging while the crane swings"},
+    {3, "level-3.scn", 49, "the concrete pouring into the form"},
+    {4, "level-4.scn", 37.5, "the old building coming down"},
+    {5, "level-5.scn", 58, "the roller on the new road"},
     {6, "level-6.scn", 50, "the brick wall nearly built"},
     {7, "level-7.scn", 35, "the water running through the pipes"},
     {8, "level-8.scn", 27, "the old wall's cells, the roller at work"},
