@@ -17,34 +17,14 @@
 #include "platform/physics/shape_colliders.h"
 #include "platform/physics/vehicle_controller.h"
 #include "platform/tween/tween_system.h"
-#include "support/engine_fixture.h"
+#include "mission_fixture.h"
 
 namespace sw::test {
 namespace {
 
-class TrailerLevel : public EngineTest {
+class TrailerLevel : public MissionTest {
 protected:
-    TrailerLevel() {
-        engine.addSubsystem(tweens);
-        Object& managerObject = world().create("Manager");
-        managerObject.setActive(false);
-        manager = &managerObject.addComponent<GameManager>();
-        // Marked lost, the manager records the completion without running its panels.
-        manager->isOver = true;
-        GameManager::instance = manager;
-    }
-    ~TrailerLevel() override { engine.removeSubsystem(tweens); }
-
-    Object& part(const char* name, bool shown = true, Object* parent = nullptr) {
-        Object& o = world().create(name, parent);
-        o.setActive(shown);
-        return o;
-    }
-    bool shown(const char* name) { return world().find(name)->activeSelf(); }
     int logged(const std::string& line) { return static_cast<int>(std::count(logLines().begin(), logLines().end(), line)); }
-
-    TweenSystem tweens;
-    GameManager* manager = nullptr;
 };
 
 TEST_F(TrailerLevel, TheStarterResetsTheCountAndBringsOutTheTruck) {
