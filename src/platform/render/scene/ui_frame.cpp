@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/translation.h"
 #include "platform/input/screen.h"
 #include "platform/particles/particle_system.h"
 #include "platform/ui/activity_indicator.h"
@@ -74,7 +75,7 @@ void collectUi(render::UiDrawList& out, const SpriteTextures& sprites) {
         if (auto* text = dynamic_cast<Text*>(e.graphic)) {
             if (text->text.empty()) continue;
             render::UiText t;
-            t.text = text->text;
+            t.text = tr(text->text);
             t.font = text->font;
             t.fontSize = text->fontSize * (e.canvas ? e.canvas->scaleFactor() : 1.0f);
             t.colour = rgba(e.color);
