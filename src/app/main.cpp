@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/text_check.h"
 #include "app/window_run.h"
 #include "platform/anim/animation_assets.h"
 #include "platform/audio/clip_library.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         sw::AnimationAssets::get().setRoot(sw::assetsDirectory());
         return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
     }
+    if (options.checkTexts) return sw::checkTexts(std::cout);
     if (options.extractTexts) return sw::writeTextTemplate(sw::assetsDirectory(), std::cout, std::cerr) ? 0 : 2;
 
     if (options.headless) {

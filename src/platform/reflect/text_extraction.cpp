@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/core/type_info.h"
+#include "platform/reflect/scene_files.h"
 
 namespace sw {
 
@@ -35,15 +36,6 @@ void walk(const DocNode& node, const std::string& file, std::vector<ExtractedTex
     }
 }
 
-std::vector<std::filesystem::path> yamlFilesUnder(const std::filesystem::path& folder) {
-    std::vector<std::filesystem::path> files;
-    std::error_code ec;
-    for (const auto& item : std::filesystem::directory_iterator(folder, ec))
-        if (item.is_regular_file() && item.path().extension() == ".yaml") files.push_back(item.path());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 // A text as a .po string: quoted, with escapes for what gettext escapes.
 std::string quoted(const std::string& text) {
     std::string out = "\"";
@@ -72,7 +64,7 @@ bool writeTextTemplate(const std::filesystem::path& assetsDir, std::ostream& out
     std::map<std::string, std::vector<std::string>> places;
     bool ok = true;
     for (const char* folder : {"scenes", "templates"}) {
-        for (const std::filesystem::path& path : yamlFilesUnder(assetsDir / folder)) {
+        for (const std::filesystem::path& path : yamlFiles(assetsDir / folder)) {
             const YamlDocument document =
                 readYamlFile(path, std::string("assets/") + folder + "/" + path.filename().string());
             for (const LoadError& e : document.errors) errors << e.text() << "\n";

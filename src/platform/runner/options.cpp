@@ -41,6 +41,7 @@ std::string optionsHelp() {
            "  --screenshot-dir DIR  where scenario screenshots and F12 go (default: the data\n"
            "                      directory's screenshots/)\n"
            "  --check-scenes      check every scene and template file and list the errors\n"
+           "  --check-texts       check that every text of every scene fits its box in every language\n"
            "  --extract-texts     write the texts of every scene file for translators (a .pot)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --windowed          start in a window\n"
@@ -80,6 +81,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--check-scenes") o.checkScenes = true;
         else if (a == "--extract-texts") o.extractTexts = true;
+        else if (a == "--check-texts") o.checkTexts = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.windowed = true;
         else if (a == "--scene") { if (!value(o.scene)) return r; }
@@ -133,7 +135,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         }
     }
     if (o.fullscreen && o.windowed) r.error = "--fullscreen and --windowed exclude each other";
-    else if (o.headless && !o.frames && o.scenario.empty() && !o.checkScenes && !o.extractTexts) r.error = "--headless needs --scenario or --frames to know when to stop";
+    else if (o.headless && !o.frames && o.scenario.empty() && !o.checkScenes && !o.extractTexts && !o.checkTexts) r.error = "--headless needs --scenario or --frames to know when to stop";
     return r;
 }
 

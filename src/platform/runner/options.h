@@ -17,6 +17,7 @@ struct Options {
     bool headless = false;
     bool help = false;
     bool checkScenes = false;
+    bool checkTexts = false;      // check that every text fits its box in every language
     bool extractTexts = false;    // write the translatable texts of every scene file as a .pot
     std::string scene;            // empty: the game's first scene
     std::optional<long> frames;

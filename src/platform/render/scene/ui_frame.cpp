@@ -28,15 +28,6 @@ int spritePixels(const Rect& r) {
     return size;
 }
 
-render::TextAlign align(TextAlignment a) {
-    switch (a) {
-    case TextAlignment::Left: return render::TextAlign::Left;
-    case TextAlignment::Centre: return render::TextAlign::Centre;
-    case TextAlignment::Right: return render::TextAlign::Right;
-    }
-    return render::TextAlign::Left;
-}
-
 render::TextVerticalAlign verticalAlign(TextVerticalAlignment a) {
     switch (a) {
     case TextVerticalAlignment::Top: return render::TextVerticalAlign::Top;
@@ -68,6 +59,15 @@ void addIndicator(render::UiDrawList& out, const SpriteTextures& sprites) {
 }
 } // namespace
 
+render::TextAlign renderAlign(TextAlignment a) {
+    switch (a) {
+    case TextAlignment::Left: return render::TextAlign::Left;
+    case TextAlignment::Centre: return render::TextAlign::Centre;
+    case TextAlignment::Right: return render::TextAlign::Right;
+    }
+    return render::TextAlign::Left;
+}
+
 void collectUi(render::UiDrawList& out, const SpriteTextures& sprites) {
     out.items.clear();
     for (const UiElement& e : collectUiElements()) {
@@ -80,7 +80,7 @@ void collectUi(render::UiDrawList& out, const SpriteTextures& sprites) {
             t.fontSize = text->fontSize * (e.canvas ? e.canvas->scaleFactor() : 1.0f);
             t.colour = rgba(e.color);
             t.rect = toUi(e.screenRect);
-            t.align = align(text->alignment);
+            t.align = renderAlign(text->alignment);
             t.verticalAlign = verticalAlign(text->verticalAlignment);
             t.wrap = text->wrap;
             t.opacity = e.alpha;
