@@ -33,12 +33,22 @@ SW_REGISTER(CrossPromo) {
 
 CanvasGroup* CrossPromo::group() const { return object().getComponent<CanvasGroup>(); }
 
+// A tap during launch lands where its buttons are; hidden only on its first frame, it would take
+// the tap before anyone could see it.
+void CrossPromo::onCreate() { takeOffScreen(); }
+
 void CrossPromo::onFirstFrame() { startSequence(loadFeed()); }
+
+void CrossPromo::takeOffScreen() {
+    thisCanv = object().parent() ? object().parent()->getComponent<Canvas>() : nullptr;
+    thisCanv->setEnabled(false);
+    group()->alpha = 0;
+}
 
 void CrossPromo::requestQuenzoAds() { startSequence(loadFeed()); }
 
 Task CrossPromo::loadFeed() {
-    thisCanv = object().parent() ? object().parent()->getComponent<Canvas>() : nullptr;
+    takeOffScreen();
     World& world = engine().world();
     if (!txtTitle) {
         if (Object* o = world.find("_t8t_title")) txtTitle = o->getComponent<Text>();
@@ -49,8 +59,6 @@ Task CrossPromo::loadFeed() {
     // Above every canvas, its own included, so the interstitial covers whatever screen is up.
     for (Canvas* c : world.findAll<Canvas>())
         if (c->sortOrder >= thisCanv->sortOrder) thisCanv->sortOrder = c->sortOrder + 1;
-    thisCanv->setEnabled(false);
-    group()->alpha = 0;
 
     const std::string url = feedAddress(crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS, crossPromoXMLUrlWeb);
     WebRequestRef feedRequest = WebService::get().download(url, Download::Text);
@@ -100,8 +108,7 @@ void CrossPromo::goPromoGame() {
 }
 
 void CrossPromo::closePromoGame() {
-    group()->alpha = 0;
-    thisCanv->setEnabled(false);
+    takeOffScreen();
     startSequence(loadFeed());
 }
 

@@ -22,6 +22,8 @@ class CrossPromo : public Behaviour {
 public:
     static inline double pickGame = 0;
 
+    // Off screen from its creation on, before any feed is asked for.
+    void onCreate() override;
     void onFirstFrame() override;
 
     // Puts the interstitial on screen when the picked game's picture has arrived.
@@ -50,6 +52,7 @@ private:
     Task loadFeed();
     Task setThumb();
     CanvasGroup* group() const;
+    void takeOffScreen();
 };
 
 } // namespace sw

@@ -293,6 +293,29 @@ TEST_F(Promotion, TheIconTakesTapsOnlyWhileItIsShown) {
     EXPECT_FALSE(tappable()) << "the next picture has not arrived";
 }
 
+// Taps during launch land where the interstitial's buttons are before it was ever shown; they go
+// nowhere, from the copy's creation on, and while its feed and picture load.
+TEST_F(Promotion, TheInterstitialTakesNoTapBeforeItIsShown) {
+    web.answers[interstitialFeed].body = promoFeed(3, {1, 2, 3});
+    answerPictures(1);
+    TemplateLibrary shipped(SW_ASSETS_DIR "/templates");
+    Object& copy = world().instantiate(*shipped.prototype("cross_promo"));
+    CrossPromo& promo = *copy.getComponentInChildren<CrossPromo>(true);
+    Object& close = *promo.object().findChild("btnClose");
+    Object& get = *promo.object().findChild("btnGet");
+    auto hit = [&](Object& button) {
+        layoutCanvases();
+        return raycastUi(button.getComponent<RectTransform>()->screenCentre());
+    };
+    for (int frames : {0, 1, 3}) {
+        runFrames(frames);
+        EXPECT_EQ(hit(close), nullptr) << "after " << frames << " frames";
+        EXPECT_EQ(hit(get), nullptr) << "after " << frames << " frames";
+    }
+    promo.showQuenzoAds();
+    EXPECT_EQ(hit(close), &close) << "shown";
+}
+
 TEST_F(Promotion, TheIconSkipsThisGame) {
     web.answers[iconFeed].body = promoFeed(2, {1, 2}, {1});
     answerPictures(2);
