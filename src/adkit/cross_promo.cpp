@@ -5,6 +5,7 @@
 #include "adkit/promo_feed.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/services/log_escape.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
 #include "platform/services/web_service.h"
@@ -64,7 +65,7 @@ Task CrossPromo::loadFeed() {
     WebRequestRef feedRequest = WebService::get().download(url, Download::Text);
     co_await waitFor(feedRequest);
     if (!feedRequest->error().empty()) {
-        log("Quenzo Interstitial ERROR: " + feedRequest->error());
+        log("Quenzo Interstitial ERROR: " + escapeForLog(feedRequest->error()));
         co_return;
     }
     FeedDocument doc;

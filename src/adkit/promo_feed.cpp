@@ -1,6 +1,7 @@
 #include "adkit/promo_feed.h"
 
 #include "platform/core/log.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/app_service.h"
 #include "platform/services/promo_server.h"
 
@@ -23,7 +24,7 @@ std::string pictureAddress(const std::string& thumbURL) {
 bool parseFeed(FeedDocument& doc, const std::string& text, const std::string& url) {
     const std::string error = doc.parse(text);
     if (error.empty()) return true;
-    log("Promotion feed " + url + " was not read: " + error);
+    log("Promotion feed " + escapeForLog(url) + " was not read: " + escapeForLog(error));
     return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "adkit/promo_feed.h"
 #include "platform/core/log.h"
+#include "platform/services/log_escape.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
 #include "platform/services/web_service.h"
@@ -43,7 +44,7 @@ Task PromoIcon2::loadFeed() {
     WebRequestRef feedRequest = WebService::get().download(url, Download::Text);
     co_await waitFor(feedRequest);
     if (!feedRequest->error().empty()) {
-        log("Quenzo icon ERROR: " + feedRequest->error());
+        log("Quenzo icon ERROR: " + escapeForLog(feedRequest->error()));
         co_return;
     }
     FeedDocument doc;
@@ -57,7 +58,7 @@ Task PromoIcon2::loadFeed() {
               },
               [this] {
                   thisGameReloads_ = 0;
-                  log("starting thumb setting : " + thumbURL);
+                  log("starting thumb setting : " + escapeForLog(thumbURL));
                   startSequence(setThumb());
               });
 }

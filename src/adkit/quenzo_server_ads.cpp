@@ -3,6 +3,7 @@
 #include "adkit/promo_feed.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
+#include "platform/services/log_escape.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
 #include "platform/services/web_service.h"
@@ -49,7 +50,7 @@ Task QuenzoServerAds::loadSettings() {
     WebRequestRef request = WebService::get().download(url, Download::Text);
     co_await waitFor(request);
     if (!request->error().empty()) {
-        log("Quenzo icon ERROR: " + request->error());
+        log("Quenzo icon ERROR: " + escapeForLog(request->error()));
         co_return;
     }
     FeedDocument doc;
