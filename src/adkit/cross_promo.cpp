@@ -72,24 +72,24 @@ Task CrossPromo::loadFeed() {
     if (!parseFeed(doc, feedRequest->text(), url)) co_return;
     if (!readCount(doc, countAds)) co_return;
     const PromoPick pick = promotionPick(doc, pickGame, countAds, AppService::get().identifier());
+    PictureFetches pictures;
     takePicks(pick, {promoText, thumbURL, link},
               [this] {
                   log("name matched intersitial");
                   if (++thisGameReloads_ <= std::max(countAds, 1)) startSequence(loadFeed());
                   else thisGameReloads_ = 0;
               },
-              [this] {
+              [this, &pictures] {
                   thisGameReloads_ = 0;
-                  startSequence(setThumb());
+                  startSequence(setThumb(pictures.fetch(thumbURL).request));
               });
     if (pick.complete) network = true;
 }
 
-Task CrossPromo::setThumb() {
-    www = WebService::get().download(pictureAddress(thumbURL), Download::Picture);
-    WebRequestRef download = www;
+Task CrossPromo::setThumb(WebRequestRef picture) {
+    www = picture;
     if (txtTitle) txtTitle->text = promoText;
-    co_await waitFor(download);
+    co_await waitFor(picture);
 }
 
 void CrossPromo::showQuenzoAds() {

@@ -50,7 +50,8 @@ private:
     // instead of being downloaded again and again.
     int thisGameReloads_ = 0;
     Task loadFeed();
-    Task setThumb();
+    // The picked game's picture download becomes the latest one, and its title is shown.
+    Task setThumb(WebRequestRef picture);
     CanvasGroup* group() const;
     void takeOffScreen();
 };

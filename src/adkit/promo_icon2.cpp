@@ -50,21 +50,24 @@ Task PromoIcon2::loadFeed() {
     FeedDocument doc;
     if (!parseFeed(doc, feedRequest->text(), url) || !readCount(doc, countAds)) co_return;
     const PromoPick pick = promotionPick(doc, pickGame, countAds, AppService::get().identifier());
+    PictureFetches pictures;
     takePicks(pick, {promoText, thumbURL, link},
               [this] {
                   log("quenzo icon name matched");
                   if (++thisGameReloads_ <= std::max(countAds, 1)) startSequence(loadFeed());
                   else thisGameReloads_ = 0;
               },
-              [this] {
+              [this, &pictures] {
                   thisGameReloads_ = 0;
+                  const PictureFetches::Fetch picture = pictures.fetch(thumbURL);
+                  // An entry naming a picture already on its way: the first one's wait shows it.
+                  if (!picture.started) return;
                   log("starting thumb setting : " + escapeForLog(thumbURL));
-                  startSequence(setThumb());
+                  startSequence(setThumb(picture.request));
               });
 }
 
-Task PromoIcon2::setThumb() {
-    WebRequestRef picture = WebService::get().download(pictureAddress(thumbURL), Download::Picture);
+Task PromoIcon2::setThumb(WebRequestRef picture) {
     co_await waitFor(picture);
     if (picture->progress() == 1.0f) {
         promoImage->texture = picture->textureName();
