@@ -1,8 +1,8 @@
 #include "adkit/ad_mob.h"
 
 #include "platform/core/log.h"
-#include "platform/services/log_escape.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 
 namespace sw {
 

@@ -1,8 +1,8 @@
 #include "adkit/promo_feed.h"
 
 #include "platform/core/log.h"
-#include "platform/services/log_escape.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/promo_server.h"
 #include "platform/services/web_service.h"
 

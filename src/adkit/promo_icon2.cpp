@@ -4,9 +4,9 @@
 
 #include "adkit/promo_feed.h"
 #include "platform/core/log.h"
-#include "platform/services/log_escape.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/web_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"

@@ -3,9 +3,9 @@
 #include "adkit/promo_feed.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
-#include "platform/services/log_escape.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/web_service.h"
 
 namespace sw {
