@@ -121,7 +121,11 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
             (a == "--ad-fill" ? o.adFill : o.adDelay) = x;
         } else if (a == "--promo-server") {
             if (!value(o.promoServer)) return r;
-            if (!validateUrl(o.promoServer).accepted) { r.error = "--promo-server wants an http or https address, not \"" + o.promoServer + "\": " + validateUrl(o.promoServer).reason; return r; }
+            if (const UrlVerdict host = validateHostAddress(o.promoServer); !host.accepted) {
+                r.error = "--promo-server wants the promotion server's host (an http or https address without a path), not \"" +
+                          o.promoServer + "\": " + host.reason;
+                return r;
+            }
         } else if (a == "--development") { o.development = true;
         } else if (a == "--language") {
             if (!value(o.language)) return r;
