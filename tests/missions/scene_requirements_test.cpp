@@ -62,6 +62,10 @@ TEST_F(SceneRequirements, WhatABehaviourNeedsOfOtherObjectsIsAnErrorWithItsPlace
          "/Bucket: AddMaterial.other3: the marker /Marker has no BoxCollider"},
         {"  - {name: Box}\n" + marker + "  - {name: Bucket, components: [" + kMarkers + "]}\n",
          "/Bucket: AddMaterial.redBox: the red box /Box has no BoxCollider"},
+        {"  - {name: Worker, components: [{class: PlayerFollower, targetPlayer: /A}]}\n",
+         "/Worker: PlayerFollower: a follower walks with a CharacterController on its object"},
+        {"  - {name: Worker, components: [{class: PlayerFollower, targetPlayer: /A}, {class: CharacterController}]}\n",
+         "/Worker: PlayerFollower: a follower plays its clips with a ClipPlayer on its object"},
         {"  - {name: Marker, components: [{class: BoxCollider}]}\n  - {name: Dozer, components: [" + std::string(kFinale) + "]}\n",
          "/Dozer: DropMaterail2.othermy4: the marker /Marker has no child named Cube"},
     };
