@@ -188,7 +188,7 @@ TEST(SettingsStore, ValuesOutOfRangeAreBroughtIntoIt) {
     GameSettings::useStore(store);
     EXPECT_EQ(GameSettings::get().musicVolume(), 100);
     EXPECT_EQ(GameSettings::get().effectsVolume(), 0);
-    EXPECT_EQ(GameSettings::get().controlSize(), GameSettings::kMaxControlSize);
+    EXPECT_EQ(GameSettings::get().controlSize(), 200) << "the largest control size, in percent";
     EXPECT_TRUE(GameSettings::get().grownUpGate());
     ClassState::resetAll();
     std::filesystem::remove_all(dir);

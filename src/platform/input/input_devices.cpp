@@ -26,7 +26,7 @@ void InputDevices::apply(const InputEvent& event) {
             if (p->phase == PointerPhase::Down) state.down = true;
         }
     } else if (auto* k = std::get_if<KeyInput>(&event)) {
-        if (k->down) keys_.insert(k->key);
+        if (k->down) notePress(k->key);
         else keys_.erase(k->key);
     } else if (auto* b = std::get_if<GamepadButtonInput>(&event)) {
         if (b->down) padButtons_.insert({b->pad, b->button});
@@ -38,6 +38,11 @@ void InputDevices::apply(const InputEvent& event) {
         padButtons_.clear();
         padAxes_.clear();
     }
+}
+
+void InputDevices::notePress(std::int32_t key) {
+    // A key that is down already (an auto-repeat) is no new press.
+    if (keys_.insert(key).second) pressedKeys_.insert(key);
 }
 
 bool InputDevices::gamepadButtonDown(int button) const {
