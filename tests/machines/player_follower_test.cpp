@@ -14,14 +14,24 @@
 namespace sw::test {
 namespace {
 
-class Follower : public MachineTest {
+// A worker on foot on flat ground.
+class OnFoot : public MachineTest {
 protected:
-    Follower() {
+    OnFoot() {
         Object& ground = part("Ground");
         ground.transform().setPosition({0, -0.5f, 0});
         ground.addComponent<BoxCollider>().size = {200, 1, 200};
-        Object& worker = part("Worker");
-        worker.addComponent<CharacterController>();
+        worker = &part("Worker");
+        worker->addComponent<CharacterController>();
+    }
+    PhysicsWorld physics{engine};
+    Object* worker = nullptr;
+};
+
+class Follower : public OnFoot {
+protected:
+    Follower() {
+        Object& worker = *this->worker;
         clips = &worker.addComponent<ClipPlayer>();
         follower = &worker.addComponent<PlayerFollower>();
         follower->maxForwardSpeed = 0.2f;   // 2 m/s
@@ -33,7 +43,6 @@ protected:
     }
     void playerAt(float z) { follower->targetPlayer->setPosition({0, 0, z}); }
     float workerZ() { return follower->transform().position().z; }
-    PhysicsWorld physics{engine};
     PlayerFollower* follower;
     ClipPlayer* clips;
 };
@@ -77,25 +86,18 @@ TEST_F(Follower, HeTurnsToFaceThePlayerOnTheWay) {
 
 // A worker beside a 3.3 m by 4.4 m machine body, turned a quarter round, so its width runs along
 // the world's z.
-class WorkerInTheWay : public MachineTest {
+class WorkerInTheWay : public OnFoot {
 protected:
     WorkerInTheWay() {
-        Object& ground = part("Ground");
-        ground.transform().setPosition({0, -0.5f, 0});
-        ground.addComponent<BoxCollider>().size = {200, 1, 200};
         machine = &part("Machine");
         machine->transform().setPosition({10, 0, 0});
         machine->transform().setLocalEuler({0, 90, 0});
         BoxCollider& body = machine->addComponent<BoxCollider>();
         body.center = {0, 0.8f, 0};
         body.size = {3.3f, 1.8f, 4.4f};
-        worker = &part("Worker");
-        worker->addComponent<CharacterController>();
         worker->addComponent<StepAside>().machine = machine;
     }
-    PhysicsWorld physics{engine};
     Object* machine = nullptr;
-    Object* worker = nullptr;
 };
 
 TEST_F(WorkerInTheWay, HeStepsOutSidewaysToHisNearerSideOnlyWhenTooClose) {
