@@ -66,6 +66,7 @@ t = f'''# The demolition level: the cutter excavator in front of an old building
 #   ExcavatorCutter             the player's machine (Chassis tagged "Player")
 #   Worker                      the worker who follows it
 #   Building                    the footing, the pieces and the roof
+#   FootingStop                 what keeps the cutter's tracks out of the building
 #   Zone                        the collection zone (the pieces' trigger and the roof's)
 #   Road                        the site road, its trucks on their paths, and its far end
 #   Camera                      the player's view
@@ -80,20 +81,36 @@ children:
     components:
       - {{class: MeshRenderer, shape: Box, size: [16, 0.04, 16], material: sand, castShadows: false}}
 
+  # The cutter's tracks and body are on layer 8, which alone meets the footing's stop (layer 9).
   - template: excavator_cutter
     name: ExcavatorCutter
-  # A worker who walks after the cutter and stays beside it.
+    overrides:
+      - object: Chassis
+        layer: 8
+  # A worker who walks after the cutter and stays beside it, and steps out of its way.
   - template: site_worker
     name: Worker
     transform: {{position: [3, 0, 4]}}
     overrides:
-      - components: [{{class: PlayerFollower, targetPlayer: ../ExcavatorCutter/Chassis}}]
+      - components:
+          - {{class: PlayerFollower, targetPlayer: ../ExcavatorCutter/Chassis}}
+          - {{class: StepAside, machine: ../ExcavatorCutter/Chassis}}
 
   - name: Building
     children:
 {chr(10).join(plinth)}
 {chr(10).join(pieces)}
 {chr(10).join(roof())}
+
+  # Where the cutter's tracks stop, a metre short of the footing all round and lower than
+  # the jaws ever need to go, so that the machine works the building from outside and never
+  # drives into it. Only the machine meets it: the pieces and the worker pass through.
+  - name: FootingStop
+    layer: 9
+    transform: {{position: [{CX}, 0.15, {CZ}]}}
+    components:
+      - {{class: BoxCollider, size: [{W + 2:.2f}, 0.3, {D + 2:.2f}]}}
+      - {{class: PhysicsSettings, ignoredLayerPairs: ["9 0", "9 9"]}}
 
   # Ground level around and inside the footing, below its top: only a piece that has come down
   # reaches it.

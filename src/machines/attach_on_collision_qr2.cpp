@@ -126,7 +126,10 @@ void AttachOnCollision_QR2::Detach() {
 }
 
 void AttachOnCollision_QR2::EnableBoxCollider() {
-    if (Object* load = lastobject.get()) load->tag = oldtag ? tagToAttach : "Untagged";
+    // Only a load that still bears the held-load tag: one that a drop area has meanwhile taken
+    // in for good keeps the tag the drop area gave it.
+    Object* load = lastobject.get();
+    if (load && load->tag == newtag) load->tag = oldtag ? tagToAttach : "Untagged";
 }
 
 } // namespace sw

@@ -21,7 +21,8 @@ public:
 
     // Lets go of the held load, if there is one.
     void Detach();
-    // The released load may be picked up again (or, without oldtag, never again).
+    // The released load may be picked up again (or, without oldtag, never again), unless a drop
+    // area has given it a tag of its own meanwhile.
     void EnableBoxCollider();
 
     Ref<Object> btnDrop;

@@ -36,13 +36,18 @@ constexpr float kRoofFinished = 0.6154314f;
 constexpr float kArrangeSeconds = 3;
 constexpr float kCompleteAfterSeconds = 5;
 constexpr int kClosingDelivery = 2;
+constexpr const char* kDeliveredTag = "Untagged";
 } // namespace
 
 void DropArea1::onTriggerEntry(Collider& other) {
     if (other.object().tag != otherTag) return;
     rope->Detach();
-    // A hook that has never let go of anything has no load to set down.
-    if (Object* load = rope->lastobject.get()) placeOn(load->transform(), transform(), kSetDownSeconds);
+    // A hook that has never let go of anything has no load to set down. A load set down here
+    // stays: untagged, no hook takes it up again and no pad counts it a second time.
+    if (Object* load = rope->lastobject.get()) {
+        placeOn(load->transform(), transform(), kSetDownSeconds);
+        load->tag = kDeliveredTag;
+    }
     if (DropPoint2) DropPoint2->setActive(true);
     Counter::Count += 1;
     Arrow->setActive(true);

@@ -1,6 +1,6 @@
 #pragma once
 // The crane mission's drop area: a load carried in on the hook is let go and set down on the
-// area. The first delivery grows the roof, hides this area and opens the second one; the
+// area, where it stays. The first delivery grows the roof, hides this area and opens the second one; the
 // delivery that makes two grows the roof to its full width, moves the closing objects into
 // place, switches to the closing camera and completes the level five seconds later.
 #include <string>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "machines/attach_on_collision_qr2.h"
+#include "machines/centre_under_hook.h"
 #include "platform/core/object.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
@@ -240,6 +241,29 @@ TEST_F(HookGrip, PutsAReleasedLoadUnderTheAuthoredParentWhenAsked) {
     bringTo(tiles, grip);
     grip.Detach();
     EXPECT_EQ(tiles.parent(), &yard);
+}
+
+TEST_F(HookGrip, AHeldLoadGlidesInUnderTheHooksMiddle) {
+    AttachOnCollision_QR2& grip = hook("Hook", {0, 10, 0});
+    grip.object().addComponent<CentreUnderHook>().hook = &grip;
+    Object& tiles = load("Tiles", "Load");
+    runFrames(1);
+    // Taken by its corner, below the hook.
+    tiles.transform().setPosition({0.7f, 9.2f, -0.6f});
+    runFrames(3);
+    ASSERT_EQ(grip.picked.get(), &tiles);
+    runFor(1);
+    const glm::vec3 hanging = tiles.transform().localPosition();
+    EXPECT_NEAR(hanging.x, 0, 0.01f);
+    EXPECT_NEAR(hanging.z, 0, 0.01f);
+    EXPECT_NEAR(hanging.y, -0.8f, 1e-4f) << "it keeps its height under the hook";
+
+    // Let go, it is no longer drawn in under the hook.
+    grip.Detach();
+    tiles.transform().setPosition({2, 5, 2});
+    runFor(0.5);
+    EXPECT_NEAR(tiles.transform().position().x, 2, 1e-4f);
+    EXPECT_NEAR(tiles.transform().position().z, 2, 1e-4f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "machine_fixture.h"
 #include "machines/player_follower.h"
+#include "machines/step_aside.h"
 #include "platform/anim/animation_assets.h"
 #include "platform/anim/clip_player.h"
 #include "platform/physics/character_controller.h"
@@ -13,14 +14,24 @@
 namespace sw::test {
 namespace {
 
-class Follower : public MachineTest {
+// A worker on foot on flat ground.
+class OnFoot : public MachineTest {
 protected:
-    Follower() {
+    OnFoot() {
         Object& ground = part("Ground");
         ground.transform().setPosition({0, -0.5f, 0});
         ground.addComponent<BoxCollider>().size = {200, 1, 200};
-        Object& worker = part("Worker");
-        worker.addComponent<CharacterController>();
+        worker = &part("Worker");
+        worker->addComponent<CharacterController>();
+    }
+    PhysicsWorld physics{engine};
+    Object* worker = nullptr;
+};
+
+class Follower : public OnFoot {
+protected:
+    Follower() {
+        Object& worker = *this->worker;
         clips = &worker.addComponent<ClipPlayer>();
         follower = &worker.addComponent<PlayerFollower>();
         follower->maxForwardSpeed = 0.2f;   // 2 m/s
@@ -32,7 +43,6 @@ protected:
     }
     void playerAt(float z) { follower->targetPlayer->setPosition({0, 0, z}); }
     float workerZ() { return follower->transform().position().z; }
-    PhysicsWorld physics{engine};
     PlayerFollower* follower;
     ClipPlayer* clips;
 };
@@ -72,6 +82,47 @@ TEST_F(Follower, HeTurnsToFaceThePlayerOnTheWay) {
     const glm::vec3 f = follower->transform().forward();
     EXPECT_GT(f.x, 0.99f);
     EXPECT_GT(follower->transform().position().x, 0.5f);
+}
+
+// A worker beside a 3.3 m by 4.4 m machine body, turned a quarter round, so its width runs along
+// the world's z.
+class WorkerInTheWay : public OnFoot {
+protected:
+    WorkerInTheWay() {
+        machine = &part("Machine");
+        machine->transform().setPosition({10, 0, 0});
+        machine->transform().setLocalEuler({0, 90, 0});
+        BoxCollider& body = machine->addComponent<BoxCollider>();
+        body.center = {0, 0.8f, 0};
+        body.size = {3.3f, 1.8f, 4.4f};
+        worker->addComponent<StepAside>().machine = machine;
+    }
+    Object* machine = nullptr;
+};
+
+TEST_F(WorkerInTheWay, HeStepsOutSidewaysToHisNearerSideOnlyWhenTooClose) {
+    // The machine's own right is the world's -z, its front the world's +x. Clear means 1.65 m of
+    // half width and 0.8 m of margin from its middle line.
+    struct Case {
+        const char* where;
+        glm::vec3 at;
+        glm::vec3 after;
+    };
+    const Case cases[] = {
+        {"in front, a little to its right", {12.6f, 0, -0.3f}, {12.6f, 0, -2.45f}},
+        {"under its left track", {9, 0, 1.2f}, {9, 0, 2.45f}},
+        {"clear beside it", {10, 0, 2.6f}, {10, 0, 2.6f}},
+        {"clear ahead of it", {13.1f, 0, 0}, {13.1f, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        worker->transform().setPosition(c.at);
+        steps(2);
+        const glm::vec3 now = worker->transform().position();
+        EXPECT_NEAR(now.x, c.after.x, 0.05f);
+        EXPECT_NEAR(now.z, c.after.z, 0.05f);
+        EXPECT_TRUE(worker->activeSelf());
+    }
 }
 
 } // namespace

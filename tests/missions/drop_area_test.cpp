@@ -151,6 +151,19 @@ TEST_F(DropArea, CountsOnPastTwoAsAFirstDelivery) {
     EXPECT_NEAR(roofWidth(), 0.5380961f, 1e-5f);
 }
 
+TEST_F(DropArea, ADeliveredLoadStaysDownAndCountsOnce) {
+    runFrames(1);
+    Object& load = carryIn("Tiles");
+    BoxCollider& box = *load.getComponent<BoxCollider>();
+    // Still in the pad (and the hook still on it) once the hook's regrip time has run out.
+    runFor(1);
+    hook->onTriggerEntry(box);
+    EXPECT_EQ(hook->picked.get(), nullptr) << "a delivered load can't be taken up again";
+    EXPECT_FALSE(AttachOnCollision_QR2::Picked);
+    area->onTriggerEntry(box);
+    EXPECT_EQ(Counter::Count, 1) << "one load counts once";
+}
+
 TEST_F(DropArea, OnlyTheHeldLoadsTagCounts) {
     runFrames(1);
     for (const char* tag : {"Load", "Untagged", "picked"}) {
