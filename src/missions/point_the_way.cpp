@@ -13,6 +13,7 @@ namespace sw {
 SW_REGISTER(PointTheWay) {
     type.field("machine", &PointTheWay::machine)
         .field("place", &PointTheWay::place)
+        .field("ahead", &PointTheWay::ahead)
         .field("height", &PointTheWay::height)
         .field("near", &PointTheWay::near);
 }
@@ -24,7 +25,8 @@ void PointTheWay::onAfterFrame() {
     const bool shown = place->enabled() && glm::length(way) > near;
     object().child(0).setActive(shown);
     if (!shown) return;
-    transform().setPosition(from + glm::vec3(0, height, 0));
+    const glm::vec2 along = glm::normalize(way);
+    transform().setPosition(from + glm::vec3(along.x * ahead, height, along.y * ahead));
     // Turned about the vertical only, its +z along the way.
     transform().setRotation(glm::angleAxis(std::atan2(way.x, way.y), glm::vec3(0, 1, 0)));
 }

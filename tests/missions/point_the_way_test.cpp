@@ -1,5 +1,5 @@
-// The arrow over the machine that points the way to an open place: shown only while the place is
-// open and the machine is not yet there, always standing over the machine and turned toward it.
+// The arrow by the machine that points the way to an open place: shown only while the place is
+// open and the machine is not yet there, always lying a little ahead of the machine toward it.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -24,7 +24,8 @@ protected:
         way = &arrow.addComponent<PointTheWay>();
         way->machine = &machine->transform();
         way->place = box;
-        way->height = 4;
+        way->ahead = 3;
+        way->height = 0.2f;
         way->near = 8;
     }
     Object* machine = nullptr;
@@ -33,7 +34,7 @@ protected:
     PointTheWay* way = nullptr;
 };
 
-TEST_F(WayArrow, PointsFromOverTheMachineToThePlaceOnlyWhileItIsOpenAndAway) {
+TEST_F(WayArrow, PointsFromByTheMachineToThePlaceOnlyWhileItIsOpenAndAway) {
     const struct {
         const char* what;
         bool open;
@@ -53,8 +54,9 @@ TEST_F(WayArrow, PointsFromOverTheMachineToThePlaceOnlyWhileItIsOpenAndAway) {
         EXPECT_EQ(pointer->activeSelf(), row.shown);
         if (!row.shown) continue;
         const Transform& arrow = way->transform();
-        EXPECT_NEAR(glm::distance(arrow.position(), row.at + glm::vec3(0, 4, 0)), 0, 1e-4f);
         const glm::vec3 toPlace = glm::normalize(glm::vec3(20 - row.at.x, 0, 10 - row.at.z));
+        EXPECT_NEAR(glm::distance(arrow.position(), row.at + toPlace * 3.0f + glm::vec3(0, 0.2f, 0)), 0, 1e-4f)
+            << "on the way, a little ahead";
         EXPECT_NEAR(glm::dot(arrow.forward(), toPlace), 1, 1e-4f) << "flat, along the way";
     }
 }
