@@ -1,7 +1,9 @@
-// The finale: its starter, the loading point, the red box's scripted move (on every visit), and
-// the unloading of the four boxes in order, to the closing movie and the credits.
+// The finale: its starter, the loading point, the red box's scripted move (on every visit), the
+// unloading of the four boxes in order, to the closing movie and the credits, and the site the
+// bulldozer can't leave.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,12 @@
 #include "platform/anim/animation_system.h"
 #include "platform/anim/animator.h"
 #include "platform/core/object.h"
+#include "platform/input/virtual_axes.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/shape_colliders.h"
+#include "platform/reflect/scene_loader.h"
+#include "platform/reflect/template_library.h"
 #include "platform/tween/tween_system.h"
 #include "support/engine_fixture.h"
 
@@ -354,6 +360,51 @@ TEST_F(Unloading, TheTippingAnimationsEventDropsTheBox) {
     runFor(1.5);
     EXPECT_TRUE(released(1));
     EXPECT_FALSE(released(2));
+}
+
+// The finale's own scene: the bulldozer driven as far as it goes, every way from its start.
+class FinishedSite : public Finale {
+protected:
+    FinishedSite() {
+        VirtualAxes::get().clear();
+        SceneLoad load = loadSceneText("objects:\n  - template: level_10\n    name: FinishedSite\n", "test.yaml", templates);
+        EXPECT_NE(load.scene, nullptr) << load.report();
+        world().replaceScene(std::move(load.scene));
+        dozer = world().findPath("/FinishedSite/Dozer");
+        runFrames(1);
+    }
+    ~FinishedSite() override { VirtualAxes::get().clear(); }
+
+    TemplateLibrary templates{std::filesystem::path(SW_ASSETS_DIR) / "templates"};
+    PhysicsWorld physics{engine};
+    Object* dozer = nullptr;
+};
+
+TEST_F(FinishedSite, TheBulldozerStaysOnTheSiteHoweverFarItIsDriven) {
+    const struct {
+        const char* what;
+        float steer;   // held for the first 2 s
+    } table[] = {
+        {"on past the heap", 0},
+        {"round one way", 1},
+        {"round the other", -1},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        dozer->transform().setPosition({86, 0, 10});
+        dozer->transform().setEuler({0, -90, 0});
+        VirtualAxes::get().set("Drive", "test", 1);
+        VirtualAxes::get().set("Steer", "test", row.steer);
+        runFor(2, PhysicsWorld::kStep);
+        VirtualAxes::get().set("Steer", "test", 0);
+        runFor(40, PhysicsWorld::kStep);
+        const glm::vec3 at = dozer->transform().position();
+        EXPECT_GT(at.y, -0.5f) << "still on the ground";
+        EXPECT_GT(at.x, 48);
+        EXPECT_LT(at.x, 124);
+        EXPECT_GT(at.z, -4);
+        EXPECT_LT(at.z, 22);
+    }
 }
 
 } // namespace

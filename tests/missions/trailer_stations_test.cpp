@@ -1,8 +1,10 @@
-// The trailer truck's level: its starter, the truck's stop, and the drop chain from the pick-up
-// point through the stations to the last one, which completes the level once.
+// The trailer truck's level: its starter, the truck's stop, the drop chain from the pick-up
+// point through the stations to the last one, which completes the level once, and the pallet the
+// picker takes the crates from.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "flow/counter.h"
@@ -12,10 +14,16 @@
 #include "missions/pop_up.h"
 #include "missions/start_mission9.h"
 #include "missions/stop_truck.h"
+#include "machines/grab_shape.h"
+#include "platform/anim/animation_assets.h"
 #include "platform/core/object.h"
+#include "platform/input/virtual_axes.h"
+#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/physics/vehicle_controller.h"
+#include "platform/reflect/scene_loader.h"
+#include "platform/reflect/template_library.h"
 #include "platform/tween/tween_system.h"
 #include "mission_fixture.h"
 
@@ -221,6 +229,54 @@ TEST_F(TruckStop, AnotherTagLeavesTheTruckToThePlayer) {
     EXPECT_TRUE(truck().getComponent<VehicleController>()->canControl);
     EXPECT_TRUE(shown("DriveControls"));
     EXPECT_FALSE(shown("Things"));
+}
+
+// The level's own scene: the truck parked at its stop, the pallet of crates beside it.
+class TrailerAtTheStop : public TrailerLevel {
+protected:
+    TrailerAtTheStop() {
+        VirtualAxes::get().clear();
+        AnimationAssets::get().setRoot(SW_ASSETS_DIR);
+        SceneLoad load = loadSceneText("objects:\n  - template: level_9\n    name: TrailerSite\n", "test.yaml", templates);
+        EXPECT_NE(load.scene, nullptr) << load.report();
+        world().replaceScene(std::move(load.scene));
+        Object& truck = *world().findPath("/TrailerSite/TrailerTruck/Truck");
+        truck.parent()->setActive(true);
+        truck.transform().setPosition({0, 0, 20});
+        truck.getComponent<RigidBody>()->freezeAll();
+        world().findPath("/TrailerSite/Pallet")->setActive(true);
+        picker = truck.findPath("Column/Body/Picker");
+        runFrames(1);
+    }
+    ~TrailerAtTheStop() override { VirtualAxes::get().clear(); }
+    void hold(const char* axis, float value, int steps) {
+        VirtualAxes::get().set(axis, "test", value);
+        runFrames(steps, PhysicsWorld::kStep);
+        VirtualAxes::get().set(axis, "test", 0);
+    }
+    bool cratesTaken() { return picker->findChild("Loads")->activeSelf(); }
+
+    TemplateLibrary templates{std::filesystem::path(SW_ASSETS_DIR) / "templates"};
+    PhysicsWorld physics{engine};
+    Object* picker = nullptr;
+};
+
+TEST_F(TrailerAtTheStop, ThePickerTakesTheCratesOnlyFromAboveSoThatTheyHangClearOfTheGround) {
+    // Let down beside the pallet to under the crates' tops, then swung on toward it: the crates
+    // stop it, where it would have taken them up into the ground.
+    hold("TrailerHorizontal", -1, 60);
+    hold("RopeVertical", -1, 80);
+    hold("RopeVertical", 1, 6);
+    ASSERT_LT(lowestPoint(*picker), 0.6f);
+    hold("TrailerHorizontal", -1, 30);
+    EXPECT_FALSE(cratesTaken());
+    EXPECT_GT(lowestPoint(*picker), 0);
+    // Lifted, swung over the pallet and let down onto it, it takes them up.
+    hold("RopeVertical", 1, 30);
+    hold("TrailerHorizontal", -1, 30);
+    hold("RopeVertical", -1, 80);
+    ASSERT_TRUE(cratesTaken());
+    EXPECT_GT(lowestPoint(*picker), 0.15f) << "let down on, over the pallet's boards";
 }
 
 } // namespace

@@ -192,7 +192,8 @@ for i in range(24, 0, -1):
     w('                        components:')
     w('                          - {class: RectTransform, sizeDelta: [170, 170]}')
     w('                          - {class: Image, sprite: brick}')
-w('''          # How to play: a hand on the brick, and an arrow up to the wall. It goes at the first drag.
+w('''          # How to play: a hand on the brick, and an arrow up at the next place in the wall, under its
+          # ghost. It goes at the first drag, and comes back with the briefing.
           - name: Hint
             active: false
             components:
@@ -202,6 +203,9 @@ w('''          # How to play: a hand on the brick, and an arrow up to the wall. 
                 components:
                   - {class: RectTransform, anchoredPosition: [40, 170], sizeDelta: [130, 130]}
                   - {class: Image, sprite: arrow_up, color: "#ffe14d", raycastTarget: false}
+                  - class: HintAtNext
+                    places: [PLACES]
+                    offset: [0, -90, 0]
               - name: Hand
                 components:
                   - {class: RectTransform, anchoredPosition: [30, -40], sizeDelta: [110, 110]}
@@ -209,4 +213,5 @@ w('''          # How to play: a hand on the brick, and an arrow up to the wall. 
 text = '\n'.join(out) + '\n'
 wall = dict(WALLX='-40', WALLY='30', WALLW='820', WALLH='300')
 for k, v in wall.items(): text = text.replace(k, v)
+text = text.replace('PLACES', ', '.join('/BrickWall/Wall/Brick%02d/Marker' % i for i in range(1, 25)))
 open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'templates', 'level_6.yaml'), 'w').write(text)

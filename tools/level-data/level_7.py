@@ -1,7 +1,8 @@
 # Writes assets/templates/level_7.yaml: the trench, its pipes, the tray overlay.
 # Run from anywhere: python3 tools/level-data/level_7.py
 import math, os
-CAM = (0.0, 8.0, -6.5); PITCH = 52.0; FOV = 48.0
+# Back and to the left, so that the tank stands clear of the help and more-fun buttons.
+CAM = (-1.5, 9.5, -7.6); PITCH = 52.0; FOV = 48.0
 def screen(p):
     t = math.radians(PITCH)
     d = [p[0] - CAM[0], p[1] - CAM[1], p[2] - CAM[2]]
@@ -54,11 +55,12 @@ children:
         transform: {position: [0, 0.31, 0]}
         components:
           - {class: MeshRenderer, shape: Cylinder, size: [1.0, 0.02, 1.0], material: sky-blue}
-      # Dry until the last pipe is laid.
+      # Dry until the last pipe is laid; then a tall spray, big enough to read as the payoff in the
+      # 3 s before the level is done.
       - name: Water
         transform: {position: [0, 0.4, 0], rotation: [-90, 0, 0]}
         components:
-          - {class: ParticleSystem, emitting: false, rate: 80, lifetime: 1.1, speed: 4.5, spread: 14, size: 0.16, colour: "#7cc8ff", gravity: 9, maxParticles: 400}
+          - {class: ParticleSystem, emitting: false, rate: 160, lifetime: 1.2, speed: 6, spread: 12, size: 0.24, colour: "#7cc8ff", gravity: 9, maxParticles: 800}
   # The trench: dug earth along the whole run, the pipes laid in it one stretch at a time.''' % (f(CAM[0]), f(CAM[1]), f(CAM[2]), f(PITCH), f(FOV)))
 for i, (kind, legs) in enumerate(STRETCHES, 1):
     for j, ((x0, z0), (x1, z1)) in enumerate(legs):

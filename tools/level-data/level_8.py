@@ -13,7 +13,8 @@ out = []; w = out.append
 w('''# Written by tools/level-data/level_8.py: change the script and run it again.
 #
 # Level 8: painting. The old wall is grey; the robot arm holds a paint roller against it, and
-# wherever the roller goes the grey comes off and the new yellow shows. The wall is 408 cells of
+# wherever the roller goes the grey comes off and the new paint shows: yellow, or the colour of the
+# paint pot last lifted from the shelf. The wall is 408 cells of
 # grey, 24 across and 17 up; each goes at the roller's touch. At 204 the wall camera starts to move
 # round, 2 s after the last cell the level is done. A small brush above the roller wipes the spots
 # off the trim above the wall; sweets stuck on the pillars at the sides can be picked off with a
@@ -116,11 +117,12 @@ w('''
                 transform: {position: [-1.3, -0.3, 0]}
                 components:
                   - {class: MeshRenderer, size: [2.4, 0.16, 0.16], material: machine-yellow}
+              # The roller's colour is the new paint's: yellow, or the colour of the pot last lifted.
               - name: Roller
                 tag: Brush
                 transform: {rotation: [0, 90, 0]}
                 components:
-                  - {class: MeshRenderer, shape: Cylinder, size: [0.26, 1.1, 0.26], material: paint-red}
+                  - {class: MeshRenderer, shape: Cylinder, size: [0.26, 1.1, 0.26], material: machine-yellow}
                   - {class: RigidBody, isKinematic: true, useGravity: false}
                   - {class: BoxCollider, size: [0.26, 1.1, 0.4]}
               - name: SmallBrush
@@ -156,13 +158,16 @@ w('''
               - {class: Image, sprite: panel, color: "#b07a45"}
             children:''')
 POTS = [('Red', '#ec3b44'), ('Blue', '#3d8bff'), ('Green', '#3fcf5e')]
+# What each pot puts on the wall once it is lifted.
+PAINT = {'Red': 'paint-red', 'Blue': 'pipe-blue', 'Green': 'paint-green'}
 for i, (name, colour) in enumerate(POTS):
     w('              - name: %sMark' % name)
     w('                components:')
     w('                  - {class: RectTransform, anchoredPosition: [%d, 0], sizeDelta: [110, 110]}' % (-200 + 130 * i + 0))
     w('                  - {class: Image, sprite: circle, color: "%sb0"}' % colour)
     w('                  - {class: PaintDrop, dragObj: ../../Shelf/%sPot}' % name)
-w('''              # A dab of each colour on the brush's side, from the moment its pot is lifted.
+w('''              # A dab of each colour on the brush's side, from the moment its pot is lifted; from then
+              # on the roller paints in that colour.
               - name: Dabs
                 components:
                   - {class: RectTransform, anchoredPosition: [205, 45], sizeDelta: [120, 40]}
@@ -173,6 +178,7 @@ for i, (name, colour) in enumerate(POTS):
     w('                    components:')
     w('                      - {class: RectTransform, anchoredPosition: [%d, 0], sizeDelta: [34, 34]}' % (-40 + 40 * i))
     w('                      - {class: Image, sprite: circle, color: "%s", raycastTarget: false}' % colour)
+    w('                      - {class: PaintColour, colour: %s, painted: [/PaintWall/Robot/Frame/Hand/Roller, /PaintWall/Wall/NewPaint]}' % PAINT[name])
 w('''              - name: Brush
                 components:
                   - {class: RectTransform, anchoredPosition: [205, 0], sizeDelta: [110, 110]}
@@ -192,20 +198,26 @@ for j, (name, colour) in enumerate([POTS[2], POTS[0], POTS[1]]):
     w('              - name: %sPot' % name)
     w('                components:')
     w('                  - {class: RectTransform, anchoredPosition: [%d, %d], sizeDelta: [100, 100]}' % ([-95, 95, 0][j], [55, 55, -55][j]))
-    w('                  - {class: Draggable, Sprite: [Picture], Tutorail: /PaintWall/PaintCanvas/Paint/PotHint, Pile: /PaintWall/PaintCanvas/Paint/Tray/Dabs/%sDab}' % name)
+    w('                  - {class: Draggable, Sprite: [Picture], Tutorail: /PaintWall/PaintCanvas/Paint/StickHint, Pile: /PaintWall/PaintCanvas/Paint/Tray/Dabs/%sDab}' % name)
     w('                children:')
     w('                  - name: Picture')
     w('                    components:')
     w('                      - {class: RectTransform, sizeDelta: [100, 100]}')
     w('                      - {class: Image, sprite: paint_pot, color: "%s"}' % colour)
-w('''          # How to play the tray: a hand on a pot, and an arrow down to the marks.
-          - name: PotHint
+w('''          # How to play: a hand on the stick that moves the roller, and an arrow up to the wall. It
+          # goes once the stick (or its keys) moves the roller, or at the first pot lifted.
+          - name: StickHint
             components:
-              - {class: RectTransform, anchorMin: [1, 0], anchorMax: [1, 0], anchoredPosition: [-275, 205], sizeDelta: [10, 10]}
+              - {class: RectTransform, anchorMin: [0, 0], anchorMax: [0, 0], anchoredPosition: [190, 190], sizeDelta: [10, 10]}
+              - {class: HintUntilMoved, axes: [ArmLR, ArmUD]}
             children:
+              - name: Arrow
+                components:
+                  - {class: RectTransform, anchoredPosition: [0, 215], sizeDelta: [120, 120]}
+                  - {class: Image, sprite: arrow_up, color: "#ffe14d", raycastTarget: false}
               - name: Hand
                 components:
-                  - {class: RectTransform, anchoredPosition: [30, -30], sizeDelta: [90, 90]}
+                  - {class: RectTransform, anchoredPosition: [30, -40], sizeDelta: [110, 110]}
                   - {class: Image, sprite: hand, raycastTarget: false}
       # The driving levels' touch controls would sit here; the robot arm brings its own sticks.
       - name: Touch
