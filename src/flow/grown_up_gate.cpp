@@ -5,6 +5,7 @@
 
 #include "flow/game_settings.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/world.h"
 #include "platform/services/app_service.h"
@@ -27,6 +28,7 @@ const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kInk{0.15f, 0.2f, 0.3f, 1.0f};
 const Color kDigit{0.18f, 0.42f, 0.87f, 1.0f};
 const Color kCloseColour{0.85f, 0.25f, 0.25f, 1.0f};
+const Color kNote{0.8f, 0.2f, 0.2f, 1.0f};
 
 const char* const kOnes[] = {"",      "one",     "two",       "three",    "four",     "five",    "six",
                              "seven", "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
@@ -71,12 +73,16 @@ std::string numberInWords(int n) {
 }
 
 void GrownUpGate::guardUrls() {
-    AppService::get().setUrlGate([](std::string, std::function<void()> open) {
-        if (!GameSettings::get().grownUpGate() || !Engine::exists()) {
+    AppService::get().setUrlGate([](std::string url, std::function<void()> open) {
+        auto logged = [url, open = std::move(open)] {
+            log("Opening " + url);
             open();
+        };
+        if (!GameSettings::get().grownUpGate() || !Engine::exists()) {
+            logged();
             return;
         }
-        ask(Engine::current().world(), std::move(open));
+        ask(Engine::current().world(), std::move(logged), kOpeningStore);
     });
 }
 
@@ -85,7 +91,7 @@ GrownUpGate* GrownUpGate::shown(World& world) {
     return root ? root->getComponent<GrownUpGate>() : nullptr;
 }
 
-GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed) {
+GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed, std::string passingNote) {
     if (GrownUpGate* earlier = shown(world)) earlier->close();
     Object& root = createCanvas(world, kRootName);
     // The child-safety barrier: whatever raises itself over every canvas (a promotion popping up
@@ -93,6 +99,7 @@ GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed) {
     root.getComponent<Canvas>()->topLayer = true;
     GrownUpGate& gate = root.addComponent<GrownUpGate>();
     gate.passed_ = std::move(passed);
+    gate.passingNote_ = std::move(passingNote);
     // The sums differ from one showing to the next, yet a run on the fixed clock (and the replay
     // of a recorded one) asks the same sums at the same moments.
     const Time& time = Engine::current().time();
@@ -123,6 +130,9 @@ void GrownUpGate::build() {
     Text& typed = label(card, "Answer", {w / 2 - 110, h - 270, 220, 80}, "", 56, kDigit);
     typed.wrap = false;
     typedText_ = &typed;
+    Text& note = label(card, "Note", {40, h - 330, w - 80, 56}, "", 40, kNote);
+    note.wrap = false;
+    noteText_ = &note;
 
     // Two rows of five big buttons: 1 to 5, then 6 to 9 and 0.
     const float size = 120, gap = 24;
@@ -132,9 +142,11 @@ void GrownUpGate::build() {
         const int row = i / 5, column = i % 5;
         const Rect place{left + column * (size + gap), 190 - row * (size + gap), size, size};
         Button& b = button(card, "btnDigit" + std::to_string(digit), place, kDigit, std::to_string(digit), 60);
+        keys_.emplace_back(&b.object());
         b.addListener([this, digit] { tapDigit(digit); });
     }
     Button& closing = button(card, "btnClose", {w - 110, h - 110, 90, 90}, kCloseColour, "X", 48);
+    keys_.emplace_back(&closing.object());
     closing.addListener([this] { close(); });
 }
 
@@ -152,16 +164,43 @@ void GrownUpGate::showTyped() {
     if (Text* t = typedText_.get()) t->text = typed_.empty() ? "?" : typed_;
 }
 
+const std::string& GrownUpGate::note() const {
+    static const std::string none;
+    const Text* t = noteText_.get();
+    return t ? t->text : none;
+}
+
+void GrownUpGate::showNote(const std::string& text) {
+    if (Text* t = noteText_.get()) t->text = text;
+}
+
 void GrownUpGate::tapDigit(int digit) {
-    if (destroyPending()) return;
+    if (destroyPending() || passing()) return;
+    showNote("");
     typed_ += static_cast<char>('0' + digit);
     showTyped();
     const std::string wanted = std::to_string(answer());
     if (typed_.size() < wanted.size()) return;
     if (typed_ != wanted) {
         newSum();
+        showNote(kTryAgain);
         return;
     }
+    if (passingNote_.empty()) return pass();
+    // The answer stays in sight with the note; nothing more can be tapped meanwhile.
+    showNote(passingNote_);
+    for (const Ref<Object>& key : keys_)
+        if (Object* k = key.get()) k->setActive(false);
+    passingLeft_ = kNoteSeconds;
+}
+
+void GrownUpGate::onFrame(float) {
+    if (!passing()) return;
+    passingLeft_ -= engine().time().unscaledDelta();
+    if (passingLeft_ <= 0) pass();
+}
+
+void GrownUpGate::pass() {
     std::function<void()> passed = std::move(passed_);
     close();
     if (passed) passed();
