@@ -130,7 +130,8 @@ void GrownUpGate::build() {
     Text& typed = label(card, "Answer", {w / 2 - 110, h - 270, 220, 80}, "", 56, kDigit);
     typed.wrap = false;
     typedText_ = &typed;
-    Text& note = label(card, "Note", {40, h - 330, w - 80, 56}, "", 40, kNote);
+    // "Try again" stands where the answer goes, until the next digit is tapped.
+    Text& note = label(card, "Note", {40, h - 270, w - 80, 80}, "", 48, kNote);
     note.wrap = false;
     noteText_ = &note;
 
@@ -166,12 +167,14 @@ void GrownUpGate::showTyped() {
 
 const std::string& GrownUpGate::note() const {
     static const std::string none;
+    if (passing()) return passingNote_;
     const Text* t = noteText_.get();
     return t ? t->text : none;
 }
 
 void GrownUpGate::showNote(const std::string& text) {
     if (Text* t = noteText_.get()) t->text = text;
+    if (Text* t = typedText_.get(); t && !text.empty()) t->text.clear();
 }
 
 void GrownUpGate::tapDigit(int digit) {
@@ -187,8 +190,8 @@ void GrownUpGate::tapDigit(int digit) {
         return;
     }
     if (passingNote_.empty()) return pass();
-    // The answer stays in sight with the note; nothing more can be tapped meanwhile.
-    showNote(passingNote_);
+    // The note takes the sum's place and the answer stays in sight; nothing more can be tapped.
+    if (Text* q = questionText_.get()) q->text = passingNote_;
     for (const Ref<Object>& key : keys_)
         if (Object* k = key.get()) k->setActive(false);
     passingLeft_ = kNoteSeconds;

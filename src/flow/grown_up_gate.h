@@ -46,7 +46,8 @@ public:
     int answer() const { return first_ + second_; }
     // The digits tapped so far for this sum.
     const std::string& typed() const { return typed_; }
-    // What the card says under the answer: "", kTryAgain or the passing note.
+    // What the card says besides the sum: "", kTryAgain (in the answer's place) or, while passing,
+    // the passing note (in the sum's place).
     const std::string& note() const;
     bool passing() const { return passingLeft_ >= 0; }
 
