@@ -6,7 +6,6 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/ui_elements.h"
 #include "platform/ui/tap_reach.h"
 #include "platform/ui/ui_parts.h"
 
