@@ -10,7 +10,7 @@ packages=(
   libfontconfig-dev fonts-dejavu-core libspng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth util-linux
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev gettext
 )
 
 missing=()

@@ -5,12 +5,14 @@
 #include "adkit/adkit_setup.h"
 #include "flow/flow_setup.h"
 #include "flow/game_audio.h"
+#include "flow/game_settings.h"
 #include "platform/anim/animation_assets.h"
 #include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites/sprites.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
+#include "platform/services/languages.h"
 #include "platform/ui/sprite_ref.h"
 #include "platform/ui/ui_steps.h"
 
@@ -42,6 +44,14 @@ std::filesystem::path assetsDirectory() {
     return SW_ASSETS_DIR;
 }
 
+std::filesystem::path localeDirectory() {
+    // Installed, the catalogues lie beside the scene files; in the build folder, msgfmt writes them
+    // under the build.
+    const std::filesystem::path installed = assetsDirectory() / "locale";
+    std::error_code error;
+    return std::filesystem::is_directory(installed, error) ? installed : std::filesystem::path(SW_LOCALE_DIR);
+}
+
 Game::Game(const Options& options, audio::AudioOutput sound)
     : options_(options), templates_(assetsDirectory() / "templates") {
     registerCoreSteps(StepRegistry::get());
@@ -59,6 +69,10 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     device_ = audio::openAudioDevice(mixer_, sound);
     GameAudio::use(&mixer_, &clips_);
     registerSceneFiles(engine_.scenes(), templates_, assetsDirectory());
+    // A headless run is the same whatever the machine's locale: English unless it asks.
+    const std::string system =
+        options_.headless ? std::string() : languageFromEnvironment(kLanguages, [](const char* n) { return std::getenv(n); });
+    GameSettings::useLanguages({localeDirectory(), system, options_.language});
     registerFlow(engine_, options_);
     registerAdKit(engine_, options_, templates_);
 }

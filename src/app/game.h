@@ -24,6 +24,8 @@ namespace sw {
 // Where the scene, template and animation files are: $SITEWORK_ASSETS, else those installed
 // beside the program, else the source tree's.
 std::filesystem::path assetsDirectory();
+// Where the translators' compiled catalogues are: LANGUAGE/LC_MESSAGES/sitework.mo.
+std::filesystem::path localeDirectory();
 
 class Game {
 public:

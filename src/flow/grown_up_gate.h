@@ -36,8 +36,6 @@ public:
     // is replaced, with the earlier request dropped.
     static GrownUpGate& ask(World& world, std::function<void()> passed, std::string passingNote = "");
     static constexpr float kNoteSeconds = 1.0f;   // of the wall clock: a paused game passes too
-    static constexpr const char* kTryAgain = "Try again";
-    static constexpr const char* kOpeningStore = "Opening the store page";
     // The card on screen, or nullptr.
     static GrownUpGate* shown(World& world);
 
@@ -46,8 +44,8 @@ public:
     int answer() const { return first_ + second_; }
     // The digits tapped so far for this sum.
     const std::string& typed() const { return typed_; }
-    // What the card says besides the sum: "", kTryAgain (in the answer's place) or, while passing,
-    // the passing note (in the sum's place).
+    // What the card says besides the sum: "", "Try again" (in the answer's place) or, while
+    // passing, the passing note (in the sum's place).
     const std::string& note() const;
     bool passing() const { return passingLeft_ >= 0; }
 
@@ -75,7 +73,5 @@ private:
     float passingLeft_ = -1;       // seconds of the note left while passing
 };
 
-// Twelve to ninety-nine in words: "twenty-four".
-std::string numberInWords(int n);
 
 } // namespace sw
