@@ -42,13 +42,14 @@ void registerAdKit(Engine& engine, const Options& options, TemplateLibrary& temp
     const std::filesystem::path dir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
     useTemplateLibrary(&templates);
     if (!options.promoServer.empty()) PromoServer::get().setHost(options.promoServer);
-    // A headless run stays off the network unless it is given a server to talk to.
-    if (!options.headless || !options.promoServer.empty()) WebService::get().useTransport(makeCurlTransport(WebLimits{}));
+    // No run looks a promotion host up unless it is given one to talk to.
+    if (!options.promoServer.empty()) WebService::get().useTransport(makeCurlTransport(WebLimits{}));
     WebService::get().setFrameLocked(options.headless);
     engine.addSubsystem(WebService::get());
 
     ads::Settings settings;
-    settings.fillRate = options.headless ? 0 : 1;
+    // A player's run shows no test ads; a developer asks for them.
+    settings.fillRate = options.development ? 1 : 0;
     readSettingsFile(dir / "ads.conf", settings);
     if (options.adFill) settings.fillRate = *options.adFill;
     if (options.adDelay) settings.loadDelay = *options.adDelay;

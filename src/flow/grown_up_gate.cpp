@@ -6,6 +6,7 @@
 #include "flow/game_settings.h"
 #include "flow/number_words.h"
 #include "platform/core/engine.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/translation.h"
 #include "platform/core/world.h"
@@ -29,6 +30,7 @@ const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kInk{0.15f, 0.2f, 0.3f, 1.0f};
 const Color kDigit{0.18f, 0.42f, 0.87f, 1.0f};
 const Color kCloseColour{0.85f, 0.25f, 0.25f, 1.0f};
+const Color kNote{0.8f, 0.2f, 0.2f, 1.0f};
 
 std::uint64_t splitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
@@ -67,12 +69,16 @@ void replaceWord(std::string& text, std::string_view word, const std::string& by
 } // namespace
 
 void GrownUpGate::guardUrls() {
-    AppService::get().setUrlGate([](std::string, std::function<void()> open) {
-        if (!GameSettings::get().grownUpGate() || !Engine::exists()) {
+    AppService::get().setUrlGate([](std::string url, std::function<void()> open) {
+        auto logged = [url, open = std::move(open)] {
+            log("Opening " + url);
             open();
+        };
+        if (!GameSettings::get().grownUpGate() || !Engine::exists()) {
+            logged();
             return;
         }
-        ask(Engine::current().world(), std::move(open));
+        ask(Engine::current().world(), std::move(logged), std::string(tr("Opening the store page")));
     });
 }
 
@@ -81,7 +87,7 @@ GrownUpGate* GrownUpGate::shown(World& world) {
     return root ? root->getComponent<GrownUpGate>() : nullptr;
 }
 
-GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed) {
+GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed, std::string passingNote) {
     if (GrownUpGate* earlier = shown(world)) earlier->close();
     Object& root = createCanvas(world, kRootName);
     // The child-safety barrier: whatever raises itself over every canvas (a promotion popping up
@@ -89,6 +95,7 @@ GrownUpGate& GrownUpGate::ask(World& world, std::function<void()> passed) {
     root.getComponent<Canvas>()->topLayer = true;
     GrownUpGate& gate = root.addComponent<GrownUpGate>();
     gate.passed_ = std::move(passed);
+    gate.passingNote_ = std::move(passingNote);
     // The sums differ from one showing to the next, yet a run on the fixed clock (and the replay
     // of a recorded one) asks the same sums at the same moments.
     const Time& time = Engine::current().time();
@@ -119,6 +126,10 @@ void GrownUpGate::build() {
     Text& typed = label(card, "Answer", {w / 2 - 110, h - 270, 220, 80}, "", 56, kDigit);
     typed.wrap = false;
     typedText_ = &typed;
+    // "Try again" stands where the answer goes, until the next digit is tapped.
+    Text& note = label(card, "Note", {40, h - 270, w - 80, 80}, "", 48, kNote);
+    note.wrap = false;
+    noteText_ = &note;
 
     // Two rows of five big buttons: 1 to 5, then 6 to 9 and 0.
     const float size = 120, gap = 24;
@@ -128,9 +139,11 @@ void GrownUpGate::build() {
         const int row = i / 5, column = i % 5;
         const Rect place{left + column * (size + gap), 190 - row * (size + gap), size, size};
         Button& b = button(card, "btnDigit" + std::to_string(digit), place, kDigit, std::to_string(digit), 60);
+        keys_.emplace_back(&b.object());
         b.addListener([this, digit] { tapDigit(digit); });
     }
     Button& closing = button(card, "btnClose", {w - 110, h - 110, 90, 90}, kCloseColour, "X", 48);
+    keys_.emplace_back(&closing.object());
     closing.addListener([this] { close(); });
 }
 
@@ -151,16 +164,45 @@ void GrownUpGate::showTyped() {
     if (Text* t = typedText_.get()) t->text = typed_.empty() ? "?" : typed_;
 }
 
+const std::string& GrownUpGate::note() const {
+    static const std::string none;
+    if (passing()) return passingNote_;
+    const Text* t = noteText_.get();
+    return t ? t->text : none;
+}
+
+void GrownUpGate::showNote(const std::string& text) {
+    if (Text* t = noteText_.get()) t->text = text;
+    if (Text* t = typedText_.get(); t && !text.empty()) t->text.clear();
+}
+
 void GrownUpGate::tapDigit(int digit) {
-    if (destroyPending()) return;
+    if (destroyPending() || passing()) return;
+    showNote("");
     typed_ += static_cast<char>('0' + digit);
     showTyped();
     const std::string wanted = std::to_string(answer());
     if (typed_.size() < wanted.size()) return;
     if (typed_ != wanted) {
         newSum();
+        showNote(std::string(tr("Try again")));
         return;
     }
+    if (passingNote_.empty()) return pass();
+    // The note takes the sum's place and the answer stays in sight; nothing more can be tapped.
+    if (Text* q = questionText_.get()) q->text = passingNote_;
+    for (const Ref<Object>& key : keys_)
+        if (Object* k = key.get()) k->setActive(false);
+    passingLeft_ = kNoteSeconds;
+}
+
+void GrownUpGate::onFrame(float) {
+    if (!passing()) return;
+    passingLeft_ -= engine().time().unscaledDelta();
+    if (passingLeft_ <= 0) pass();
+}
+
+void GrownUpGate::pass() {
     std::function<void()> passed = std::move(passed_);
     close();
     if (passed) passed();

@@ -86,6 +86,21 @@ TEST_F(AdSetup, HeadlessRunsFillNothingAndStayOfflineUnlessTold) {
     EXPECT_EQ(PromoServer::get().host(), PromoServer::kDefaultHost);
 }
 
+TEST_F(AdSetup, APlayersRunFillsNothingAndLooksNoHostUpUnlessTold) {
+    struct Case { std::vector<std::string> args; double fill; bool online; } cases[] = {
+        {{}, 0, false},                                   // a player's window
+        {{"--development"}, 1, false},
+        {{"--ad-fill", "0.5"}, 0.5, false},
+        {{"--promo-server", "http://127.0.0.1:8642"}, 0, true},
+    };
+    for (const Case& c : cases) {
+        registerAdKit(engine, options(c.args), templates);
+        EXPECT_EQ(ads::Service::get().settings().fillRate, c.fill) << testing::PrintToString(c.args);
+        EXPECT_EQ(WebService::get().online(), c.online) << testing::PrintToString(c.args);
+        unregisterAdKit(engine);
+    }
+}
+
 TEST_F(AdSetup, TheSettingsFileThenTheFlags) {
     std::ofstream(dir / "ads.conf") << "# the simulated ad service\nfill 0.25\ndelay 3\nfill lots\n";
     AppService::get().setDevelopmentBuild(false);

@@ -22,6 +22,18 @@ protected:
         for (char c : std::to_string(number)) tap(std::string("/GrownUpGate/Card/btnDigit") + c);
     }
     GrownUpGate* gate() { return GrownUpGate::shown(world()); }
+    // A right answer: the card says the store page is opening, and a moment later it opens.
+    void pass(const std::string& address) {
+        type(gate()->answer());
+        ASSERT_NE(gate(), nullptr);
+        EXPECT_EQ(gate()->note(), "Opening the store page");
+        EXPECT_FALSE(world().findPath("/GrownUpGate/Card/btnDigit1")->activeSelf()) << "nothing more to tap";
+        EXPECT_TRUE(openedUrls.empty()) << "not before the note has been seen";
+        runFrames(65);
+        EXPECT_EQ(gate(), nullptr);
+        EXPECT_EQ(openedUrls, (std::vector<std::string>{address}));
+        EXPECT_EQ(logLines().back(), "Opening " + address);
+    }
 };
 
 TEST_F(Gate, RefusesTapsAndWrongSumsThenOpensExactlyTheButtonsAddress) {
@@ -47,12 +59,21 @@ TEST_F(Gate, RefusesTapsAndWrongSumsThenOpensExactlyTheButtonsAddress) {
         ASSERT_NE(gate(), nullptr);
         EXPECT_TRUE(gate()->typed().empty());
         EXPECT_NE(gate()->question(), firstQuestion);
+        EXPECT_EQ(gate()->note(), "Try again");
         EXPECT_TRUE(openedUrls.empty());
+        tap("/GrownUpGate/Card/btnDigit1");
+        EXPECT_EQ(gate()->note(), "") << "gone with the next try";
+        tap("/GrownUpGate/Card/btnClose");
+        tap(c.button);
 
-        type(gate()->answer());
-        EXPECT_EQ(gate(), nullptr);
-        EXPECT_EQ(openedUrls, (std::vector<std::string>{c.address}));
+        pass(c.address);
     }
+}
+
+TEST_F(Gate, InAPausedGameThePageOpensAllTheSame) {
+    tap("/MenuCanvas/MainMenu/btnMoreFun");
+    engine.time().setScale(0);
+    pass(kMoreFun);
 }
 
 TEST_F(Gate, ClosingOpensNothing) {
@@ -76,9 +97,7 @@ TEST_F(Gate, StaysOverAPromotionThatRaisesItselfOverEveryCanvas) {
     Canvas& gateCanvas = *gate()->object().getComponent<Canvas>();
     ASSERT_GT(promo.thisCanv->sortOrder, gateCanvas.sortOrder) << "raised over the gate's sort order";
     EXPECT_EQ(Canvas::inDrawOrder().back(), &gateCanvas);
-    type(gate()->answer());
-    EXPECT_EQ(gate(), nullptr) << "the digits took the taps, not the promotion";
-    EXPECT_EQ(openedUrls, (std::vector<std::string>{kMoreFun}));
+    pass(kMoreFun);   // the digits took the taps, not the promotion
 }
 
 TEST_F(Gate, TheSettingTurnsItOffAndIsKept) {
@@ -88,6 +107,7 @@ TEST_F(Gate, TheSettingTurnsItOffAndIsKept) {
     tap("/MenuCanvas/MainMenu/btnMoreFun");
     EXPECT_EQ(gate(), nullptr);
     EXPECT_EQ(openedUrls, (std::vector<std::string>{kMoreFun}));
+    EXPECT_EQ(logLines().back(), "Opening " + kMoreFun);
 }
 
 TEST(GateWords, SumsAreWrittenInWordsInEveryLanguage) {

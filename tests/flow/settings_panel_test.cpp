@@ -55,6 +55,14 @@ protected:
     const std::string effects = "/MenuCanvas/panelSettings/Effects/Slider";
 };
 
+TEST_F(Settings, ANoteStandsForTheMusicAndASpeakerForTheSounds) {
+    const auto icon = [&](const std::string& row) {
+        return world().findPath("/MenuCanvas/panelSettings/" + row + "/Icon")->getComponent<Image>()->sprite.name;
+    };
+    EXPECT_EQ(icon("Music"), "music");
+    EXPECT_EQ(icon("Effects"), "speaker");
+}
+
 TEST_F(Settings, VolumesAreHeardWhileTheFingerMovesAndKeptForTheNextRun) {
     EXPECT_TRUE(world().findPath("/MenuCanvas/panelSettings")->activeSelf());
     EXPECT_EQ(mixer.busVolume(audio::Bus::Music), 1) << "full volume on a first run";

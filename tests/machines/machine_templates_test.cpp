@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 
 #include "machine_fixture.h"
 #include "platform/anim/animation_assets.h"
@@ -44,6 +45,57 @@ protected:
     TemplateLibrary templates{kAssets / "templates"};
     PhysicsWorld physics{engine};
 };
+
+// What each stick's (and button's) arrows promise: held down, the part the stick works only ever goes down, and
+// held up only up, all the way to the joints' limits (and past a boom's hand-over to its arm).
+TEST_F(MachineTemplates, PushingAStickDownLowersWhatItWorksAndUpRaisesIt) {
+    const struct {
+        const char* machine;
+        const char* axis;   // the vertical axis of one of its sticks
+        const char* part;   // what that stick raises and lowers
+        float up = 1;       // the value of the axis its up arrow gives
+    } table[] = {
+        {"excavator", "ExcvatorArm", "Chassis/Body/BoomMount/LBow/Arm/Hand"},
+        {"excavator", "ExcvatorForeArm", "Chassis/Body/BoomMount/LBow/Arm/Hand"},
+        {"excavator_cutter", "ExcvatorArm", "Chassis/Body/BoomMount/LBow/Arm/Cutter"},
+        {"bulldozer", "BulldozerArm", "Chassis/Arm/Hand"},
+        {"mobile_crane", "CraneLuff", "Carrier/Body/BoomMount/LBow/Arm2/Arm3/Tip"},
+        {"mobile_cran", "CranBoom", "Truck/Body/Rod/Tip"},
+        {"trailer_truck", "TrailerVertical", "Truck/Column/Body/Picker"},
+        {"trailer_truck", "RopeVertical", "Truck/Column/Body/Picker"},
+        {"robot_arm", "RobotUpDown", "Base/Hand"},
+        // The mixer's chute: the pour button's arrow points down and gives +1.
+        {"mixer_truck", "Mixture", "Truck/ChuteMount/MainArm/Arm/Trough", -1},
+    };
+    for (const auto& row : table) {
+        Object& root = place(row.machine);
+        Object& body = root.child(0);   // the machine's own frame: it may fall, there is no ground
+        Object* part = root.findPath(row.part);
+        ASSERT_NE(part, nullptr) << row.machine << " " << row.part;
+        const auto height = [&] { return part->transform().position().y - body.transform().position().y; };
+        // Up from where it stands, down from the top to the bottom and up again: wherever it
+        // stands at first, the last two go the whole way.
+        const float pushes[] = {1, -1, 1};
+        for (int leg = 0; leg < 3; ++leg) {
+            const float push = pushes[leg];
+            SCOPED_TRACE(std::string(row.machine) + " " + row.axis + (push < 0 ? " down" : " up"));
+            const float start = height();
+            float furthest = start;   // the furthest it has gone the arrow's way
+            float wrongWay = 0;       // and the most it has come back from there
+            hold(row.axis, push * row.up);
+            for (int step = 0; step < 600; ++step) {
+                steps(1);
+                furthest = push > 0 ? std::max(furthest, height()) : std::min(furthest, height());
+                wrongWay = std::max(wrongWay, (furthest - height()) * push);
+            }
+            hold(row.axis, 0);
+            if (leg > 0) {
+                EXPECT_GT((height() - start) * push, 0.1f) << "it moves the way the arrow points";
+            }
+            EXPECT_LT(wrongWay, 0.02f) << "and never back the other way on the way there";
+        }
+    }
+}
 
 TEST_F(MachineTemplates, TheMissionsFindTheirTagsOnSolidParts) {
     const struct {

@@ -104,9 +104,9 @@ w('''
             leftright: ArmLR
             updown: ArmUD
             forback: ArmFB
-          - {class: KeyAxisBinding, axis: ArmLR, negativeKey: Left, positiveKey: Right}
-          - {class: KeyAxisBinding, axis: ArmUD, negativeKey: Down, positiveKey: Up}
-          - {class: KeyAxisBinding, axis: ArmFB, negativeKey: S, positiveKey: W}
+          - {class: KeyAxisBinding, axis: ArmLR, negativeKey: Left, positiveKey: Right, controls: [/PaintWall/PaintCanvas/Paint/MoveStick]}
+          - {class: KeyAxisBinding, axis: ArmUD, negativeKey: Down, positiveKey: Up, controls: [/PaintWall/PaintCanvas/Paint/MoveStick]}
+          - {class: KeyAxisBinding, axis: ArmFB, negativeKey: S, positiveKey: W, controls: [/PaintWall/PaintCanvas/Paint/MoveStick]}
         children:
           - {name: Reach, transform: {position: [2.56, 2.45, 0]}}
           # The hand starts at the bottom left of the wall, the roller on it.

@@ -15,7 +15,7 @@ constexpr Recipe kRecipes[] = {synth::click,       synth::success,     synth::wh
                                synth::engineLoop,  synth::slewingLoop, synth::trolleyLoop,
                                synth::winchLoop,   synth::pourLoop,    synth::applause,
                                synth::hydraulicLoop, synth::beeperLoop, synth::drumLoop,
-                               synth::engineLoadLoop};
+                               synth::engineLoadLoop, synth::locked};
 
 std::uint64_t streamSeed(std::uint64_t seed, std::size_t recipe) {
     return seed * 0x100000001B3ull + 0x9E3779B97F4A7C15ull * (recipe + 1);

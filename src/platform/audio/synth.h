@@ -12,6 +12,7 @@ namespace sw::audio::synth {
 Clip click(std::uint64_t seed);   // soft button blip
 Clip success(std::uint64_t seed); // short rising jingle
 Clip whoosh(std::uint64_t seed);  // swept noise, panned left to right (stereo)
+Clip locked(std::uint64_t seed);  // two soft low knocks: not yet
 
 // Machine loops.
 Clip engineLoop(std::uint64_t seed);  // diesel idle

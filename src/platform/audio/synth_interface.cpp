@@ -25,6 +25,24 @@ Clip click(std::uint64_t seed) {
     return Clip("click", 1, std::move(out));
 }
 
+Clip locked(std::uint64_t seed) {
+    // Two low, muffled knocks, the second lower: a door that does not open yet, never a buzzer.
+    Noise noise(seed);
+    const std::size_t frames = framesFor(0.3);
+    std::vector<float> out(frames);
+    struct Knock { double start, hz; } knocks[] = {{0.0, 220}, {0.13, 165}};
+    for (const Knock& k : knocks) {
+        const double strength = noise.between(0.9, 1.0);
+        for (std::size_t n = framesFor(k.start); n < frames; ++n) {
+            const double t = static_cast<double>(n) / kRate - k.start;
+            out[n] += static_cast<float>(strength * std::sin(kTwoPi * k.hz * t) * pluck(t, 0.002, 0.05));
+        }
+    }
+    fadeEnds(out, 1, 0.0003, 0.02);
+    normalizePeak(out, 0.4f);
+    return Clip("locked", 1, std::move(out));
+}
+
 Clip success(std::uint64_t seed) {
     // C major arpeggio on a soft bell tone; the top note rings longest. Tiny seeded differences in
     // each note's strength keep it from sounding mechanical.

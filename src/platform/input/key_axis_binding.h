@@ -6,6 +6,12 @@
 // stick gives its own value past a dead zone, rescaled so that it rises from 0 at the edge of the
 // dead zone and reaches exactly -1 or +1 at `fullDeflection`, short of the rim that worn sticks
 // never quite reach.
+//
+// A binding stands for the on-screen controls it names in `controls` and writes its axis only
+// while one of them could take a finger (shown and not covered) and the game is not paused, so
+// keys never move what the screen does not offer. Bound to a stepped joystick, the stick steps
+// at the joystick's share as well: the joints behind it move only at full deflection.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +21,7 @@
 namespace sw {
 
 class InputDevices;
+class TouchJoystick;
 
 class KeyAxisBinding : public Behaviour {
     SW_TYPE(KeyAxisBinding, Behaviour)
@@ -28,6 +35,7 @@ public:
     bool invertGamepadAxis = false;   // controller sticks read positive downwards
     float deadZone = 0.1f;            // stick deflections up to this read 0
     float fullDeflection = 0.95f;     // and from this on exactly -1 or +1
+    std::vector<Ref<Object>> controls;   // may be empty: a binding without an on-screen control
 
     // Held keys and buttons decide when there are any (both directions held cancel out to 0);
     // otherwise the stick, rescaled between its dead zone and full deflection.
@@ -37,10 +45,21 @@ public:
     void onEnable() override;
     void onDisable() override;
 
+    // Whether a finger could use one of `controls` now, and the game runs.
+    bool controlUsable() const;
+
     // Writes the value of every running binding into its axis (the frame's input stage).
     static void updateAll(const InputDevices& devices);
 
+    // How a control is found usable; the UI layer, which knows what covers what, hands it in.
+    // Without one, a shown control is usable.
+    using ControlCheck = std::function<bool(const Object& control)>;
+    static void setControlCheck(ControlCheck check);
+
 private:
+    const TouchJoystick* steppedControl() const;
+    float writtenValue(const InputDevices& devices) const;
+
     std::string source_;   // this binding's share of its axis
 };
 

@@ -15,6 +15,8 @@ SW_REGISTER(TouchJoystick) {
         .field("verticalAxis", &TouchJoystick::verticalAxis)
         .field("radius", &TouchJoystick::radius)
         .field("deadZone", &TouchJoystick::deadZone)
+        .field("stepped", &TouchJoystick::stepped)
+        .field("stepShare", &TouchJoystick::stepShare)
         .optionalField("knob", &TouchJoystick::knob);
 }
 
@@ -28,6 +30,11 @@ float axisValue(float offset) {
     return offset;
 }
 } // namespace
+
+float TouchJoystick::steppedValue(float offset, float share) {
+    if (offset == 0.0f || std::abs(offset) < share) return 0.0f;
+    return offset > 0 ? 1.0f : -1.0f;
+}
 
 void TouchJoystick::onEnable() {
     source_ = "joystick@" + std::to_string(handle().index) + "." + std::to_string(handle().generation);
@@ -62,9 +69,12 @@ void TouchJoystick::follow(glm::vec2 screenPosition) {
     const glm::vec2 offset = r > 0 ? (screenPosition - centre()) / r : glm::vec2(0.0f);
     // Each axis on its own, clamped: pushing right to the rim reads exactly 1 across, even when
     // the finger is a little above or below the horizontal.
-    value_ = glm::length(offset) < deadZone ? glm::vec2(0.0f)
-                                            : glm::vec2(axisValue(std::clamp(offset.x, -1.0f, 1.0f)),
-                                                        axisValue(std::clamp(offset.y, -1.0f, 1.0f)));
+    if (stepped)
+        value_ = glm::vec2(steppedValue(offset.x, stepShare), steppedValue(offset.y, stepShare));
+    else
+        value_ = glm::length(offset) < deadZone ? glm::vec2(0.0f)
+                                                : glm::vec2(axisValue(std::clamp(offset.x, -1.0f, 1.0f)),
+                                                            axisValue(std::clamp(offset.y, -1.0f, 1.0f)));
     if (Transform* k = knob.get()) {
         const float length = glm::length(offset);
         const glm::vec2 inside = length > 1.0f ? offset / length : offset;

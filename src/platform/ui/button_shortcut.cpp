@@ -6,8 +6,7 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/ui_elements.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/tap_reach.h"
 #include "platform/ui/ui_parts.h"
 
 namespace sw {
@@ -46,12 +45,8 @@ bool ButtonShortcut::pressedBy(const InputEvent& event) const {
 bool ButtonShortcut::tappable() const {
     Button* button = uiPart<Button>(object());
     if (!isActiveAndEnabled() || !button || !button->isActiveAndEnabled() || !button->interactable) return false;
-    const RectTransform* rect = uiPart<RectTransform>(object());
-    if (!rect) return false;
-    // A tap on its middle must reach it: whatever covers the button takes its key as well.
-    for (const Object* hit = raycastUi(rect->screenCentre()); hit; hit = hit->parent())
-        if (hit == &object()) return true;
-    return false;
+    // Whatever covers the button takes its key as well.
+    return tapReaches(object());
 }
 
 void ButtonShortcut::pressAll(const InputEvent& event) {

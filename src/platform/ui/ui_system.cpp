@@ -8,6 +8,7 @@
 #include "platform/input/touch_layout.h"
 #include "platform/ui/button_shortcut.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/tap_reach.h"
 #include "platform/ui/touch_placement.h"
 
 namespace sw {
@@ -21,10 +22,12 @@ UiSystem::UiSystem(Engine& engine) : engine_(engine) {
     running = this;
     engine_.addSubsystem(*this);
     TouchLayout::get().setPlacer(placeTouchControl);
+    KeyAxisBinding::setControlCheck(tapReaches);
 }
 
 UiSystem::~UiSystem() {
     TouchLayout::get().setPlacer(nullptr);
+    KeyAxisBinding::setControlCheck(nullptr);
     engine_.removeSubsystem(*this);
     running = nullptr;
 }

@@ -27,7 +27,7 @@ const ClipCase kClips[] = {
     {"engine", true, 1, 1.0, 4.0},    {"slewing", true, 1, 1.0, 4.0},  {"trolley", true, 1, 1.0, 4.0},
     {"winch", true, 1, 1.0, 4.0},     {"pour", true, 1, 1.0, 4.0},     {"applause", false, 2, 2.5, 6.0},
     {"hydraulic", true, 1, 1.0, 4.0}, {"beeper", true, 1, 1.0, 4.0},   {"drum", true, 1, 1.0, 4.0},
-    {"engineLoad", true, 1, 1.0, 4.0},
+    {"engineLoad", true, 1, 1.0, 4.0}, {"locked", false, 1, 0.1, 0.5},
 };
 
 // Frame f of the clip played as a loop, so that f = -1 is the last frame.

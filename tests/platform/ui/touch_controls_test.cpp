@@ -42,6 +42,21 @@ protected:
     }
     glm::vec2 knobAt() { return glm::vec2(joystick->knob->position()); }
 
+    // A finger pressed on the stick's centre, moved by `offset` and lifted again.
+    struct StickPush { glm::vec2 offset; float horizontal, vertical; };
+    template <size_t N> void expectPushes(const StickPush (&cases)[N]) {
+        const glm::vec2 centre(200, 200);
+        for (const StickPush& c : cases) {
+            queue(PointerPhase::Down, centre + glm::vec2(1, 0), 1);
+            queue(PointerPhase::Move, centre + c.offset, 1);
+            runFrames(1);
+            EXPECT_EQ(axis("MCLR"), c.horizontal) << c.offset.x << ", " << c.offset.y;
+            EXPECT_FLOAT_EQ(axis("MCUD"), c.vertical) << c.offset.x << ", " << c.offset.y;
+            up(centre + c.offset, 1);
+            EXPECT_EQ(axis("MCLR"), 0.0f) << "released";
+        }
+    }
+
     Object* canvas = nullptr;
     Object* stick = nullptr;
     TouchJoystick* joystick = nullptr;
@@ -50,7 +65,7 @@ protected:
 };
 
 TEST_F(TouchControls, AJoystickAtItsRimReadsExactlyOne) {
-    struct Case { glm::vec2 offset; float horizontal, vertical; } cases[] = {
+    const StickPush cases[] = {
         {{80, 0}, 1, 0},
         {{-80, 0}, -1, 0},
         {{0, 80}, 0, 1},
@@ -59,15 +74,7 @@ TEST_F(TouchControls, AJoystickAtItsRimReadsExactlyOne) {
         {{200, 0}, 1, 0},         // beyond the rim
         {{40, -20}, 0.5f, -0.25f},
     };
-    for (const Case& c : cases) {
-        const glm::vec2 centre(200, 200);
-        queue(PointerPhase::Down, centre + glm::vec2(1, 0), 1);
-        queue(PointerPhase::Move, centre + c.offset, 1);
-        runFrames(1);
-        EXPECT_EQ(axis("MCLR"), c.horizontal) << c.offset.x << ", " << c.offset.y;
-        EXPECT_FLOAT_EQ(axis("MCUD"), c.vertical) << c.offset.x << ", " << c.offset.y;
-        up(centre + c.offset, 1);
-    }
+    expectPushes(cases);
 }
 
 TEST_F(TouchControls, OnAScaledCanvasTheRimIsScaledToo) {
@@ -159,6 +166,95 @@ TEST_F(TouchControls, AKeyBindingAndATouchControlShareAnAxis) {
     EXPECT_EQ(axis("MCLR"), 0.5f);
     up({160, 200}, 1);
     EXPECT_EQ(axis("MCLR"), 1.0f);
+}
+
+
+// A stepped joystick reads each axis as -1, 0 or +1 past a third of its travel, on its own: a
+// small thumb's half push and a diagonal push reach the full deflection the joints move at.
+TEST_F(TouchControls, ASteppedJoystickGivesFullDeflectionPastAShareOfItsTravel) {
+    joystick->stepped = true;
+    const StickPush cases[] = {
+        {{-40, 0}, -1, 0},     // half way left
+        {{-40, 40}, -1, 1},    // half way, diagonally: both axes at once
+        {{57, -57}, 1, -1},    // diagonal to the rim
+        {{30, 0}, 1, 0},       // just past a third
+        {{25, 10}, 0, 0},      // short of a third on both axes
+        {{80, 20}, 1, 0},      // full across, the small slip upwards reads nothing
+        {{0, -200}, 0, -1},    // beyond the rim
+    };
+    expectPushes(cases);
+}
+
+// Keys stand for the on-screen control they name, and write only while a finger could use it.
+class BoundKeys : public TouchControls {
+protected:
+    BoundKeys() {
+        keys = &world().create("Crane").addComponent<KeyAxisBinding>();
+        keys->axis = "MCLR";
+        keys->positiveKey = KeyName("Right");
+        keys->gamepadAxis = GamepadAxisName("leftx");
+        keys->controls = {Ref<Object>(stick)};
+    }
+    void hold(bool down) { InputQueue::get().push(KeyInput{keys->positiveKey.code, down}); }
+    void stickAt(float v) { InputQueue::get().push(GamepadAxisInput{0, keys->gamepadAxis.axis, v}); }
+
+    KeyAxisBinding* keys = nullptr;
+};
+
+TEST_F(BoundKeys, AKeyIsSilentWhileItsControlIsHiddenCoveredOrTheGamePaused) {
+    hold(true);
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+
+    stick->setActive(false);   // the stick not shown yet (a briefing still open before it)
+    runFrames(2);
+    EXPECT_EQ(axis("MCLR"), 0.0f) << "hidden";
+    stick->setActive(true);
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+
+    // A panel over the stick, as the pause panel covers the screen.
+    Object& panel = createElement(*canvas, "Pause", {0, 0, 1280, 720});
+    panel.addComponent<Image>();
+    runFrames(2);
+    EXPECT_EQ(axis("MCLR"), 0.0f) << "covered";
+    panel.setActive(false);
+    runFrames(2);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+
+    engine.time().setScale(0);
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 0.0f) << "paused";
+    engine.time().setScale(1);
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 1.0f);
+}
+
+TEST_F(BoundKeys, AnyOfItsControlsWillDo) {
+    keys->controls = {Ref<Object>(upButton), Ref<Object>(downButton)};
+    hold(true);
+    upButton->setActive(false);
+    runFrames(2);
+    EXPECT_EQ(axis("MCLR"), 1.0f) << "the other button is still there";
+    downButton->setActive(false);
+    runFrames(1);
+    EXPECT_EQ(axis("MCLR"), 0.0f);
+}
+
+TEST_F(BoundKeys, AControllerStickBoundToASteppedJoystickStepsAtItsShare) {
+    struct Case { bool stepped; float stick, reads; } cases[] = {
+        {false, 0.5f, 0.470588f},   // smooth: rescaled past the dead zone
+        {true, 0.5f, 1.0f},
+        {true, -0.4f, -1.0f},
+        {true, 0.2f, 0.0f},         // short of a third
+        {true, -1.0f, -1.0f},
+    };
+    for (const Case& c : cases) {
+        joystick->stepped = c.stepped;
+        stickAt(c.stick);
+        runFrames(1);
+        EXPECT_NEAR(axis("MCLR"), c.reads, 1e-5f) << c.stepped << " " << c.stick;
+    }
 }
 
 

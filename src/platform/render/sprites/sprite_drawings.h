@@ -12,10 +12,21 @@ void drawStar(SpriteCanvas& canvas);
 void drawPlay(SpriteCanvas& canvas);
 void drawPause(SpriteCanvas& canvas);
 void drawGear(SpriteCanvas& canvas);
+void drawMusic(SpriteCanvas& canvas);
+void drawSpeaker(SpriteCanvas& canvas);
 
 void drawCrane(SpriteCanvas& canvas);
 void drawExcavator(SpriteCanvas& canvas);
 void drawTruck(SpriteCanvas& canvas);
+void drawCutter(SpriteCanvas& canvas);
+void drawBulldozer(SpriteCanvas& canvas);
+void drawMobileCrane(SpriteCanvas& canvas);
+void drawTruckCrane(SpriteCanvas& canvas);
+void drawTrailerTruck(SpriteCanvas& canvas);
+void drawRoadRoller(SpriteCanvas& canvas);
+void drawMixerTruck(SpriteCanvas& canvas);
+void drawRobotArm(SpriteCanvas& canvas);
+void drawRocket(SpriteCanvas& canvas);
 
 void drawBrick(SpriteCanvas& canvas);
 void drawPipe(SpriteCanvas& canvas);

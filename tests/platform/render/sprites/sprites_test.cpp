@@ -24,8 +24,10 @@ int solidInRow(const Image& image, int y) {
 }
 
 const std::vector<std::string> kIcons{"panel", "circle", "lock", "arrow_left", "arrow_right", "arrow_up",
-                                      "arrow_down", "star", "play", "pause", "gear"};
-const std::vector<std::string> kMachines{"crane", "excavator", "truck"};
+                                      "arrow_down", "star", "play", "pause", "gear", "music", "speaker"};
+const std::vector<std::string> kMachines{"crane",       "excavator",     "truck",       "cutter",
+                                         "bulldozer",   "mobile_crane",  "truck_crane", "trailer_truck",
+                                         "road_roller", "mixer_truck",   "robot_arm",   "rocket"};
 // The hands-on games' pieces and the hint's hand.
 const std::vector<std::string> kTools{"brick", "pipe", "pipe_bend", "paint_pot", "brush", "hand"};
 
@@ -107,11 +109,11 @@ TEST(Sprites, ShapesSitWhereTheirNamesSay) {
 
 TEST(Sprites, UnknownNamesAndBadSizesAreRefusedClearly) {
     try {
-        sprites::make("bulldozer", 32);
+        sprites::make("helicopter", 32);
         FAIL() << "expected UnknownSprite";
     } catch (const sprites::UnknownSprite& e) {
         const std::string message = e.what();
-        EXPECT_NE(message.find("bulldozer"), std::string::npos);
+        EXPECT_NE(message.find("helicopter"), std::string::npos);
         EXPECT_NE(message.find("excavator"), std::string::npos) << "lists what there is";
     }
     EXPECT_THROW(sprites::make("star", 0), std::invalid_argument);
