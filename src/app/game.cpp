@@ -42,6 +42,13 @@ std::filesystem::path assetsDirectory() {
     return SW_ASSETS_DIR;
 }
 
+std::filesystem::path audioDirectory() {
+    std::error_code error;
+    const std::filesystem::path installed = assetsDirectory() / "audio";
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    return SW_RENDERED_AUDIO_DIR;
+}
+
 Game::Game(const Options& options, audio::AudioOutput sound)
     : options_(options), templates_(assetsDirectory() / "templates") {
     registerCoreSteps(StepRegistry::get());
@@ -50,14 +57,16 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     shooter_.setFolder(screenshotDirectory(options_));
     setKnownSpriteNames(render::sprites::names());
     setKnownSoundNames(clips_.names());
+    setKnownMusicNames(music_.names());
     AnimationAssets::get().setRoot(assetsDirectory());
     ui_.setIndicatorSource(indicatorFromAppService);
     engine_.addSubsystem(tweens_);
     engine_.addSubsystem(animation_);
     engine_.addSubsystem(particles_);
     engine_.addSubsystem(sound_);
+    engine_.addSubsystem(music_);
     device_ = audio::openAudioDevice(mixer_, sound);
-    GameAudio::use(&mixer_, &clips_);
+    GameAudio::use(&mixer_, &clips_, &music_);
     registerSceneFiles(engine_.scenes(), templates_, assetsDirectory());
     registerFlow(engine_, options_);
     registerAdKit(engine_, options_, templates_);
@@ -67,7 +76,8 @@ Game::~Game() {
     // The scene goes first: its destroy hooks may still play or stop sounds.
     engine_.world().clear();
     unregisterAdKit(engine_);
-    GameAudio::use(nullptr, nullptr);
+    GameAudio::use(nullptr, nullptr, nullptr);
+    engine_.removeSubsystem(music_);
     engine_.removeSubsystem(sound_);
     engine_.removeSubsystem(particles_);
     engine_.removeSubsystem(animation_);

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/music_player.h"
 #include "platform/anim/animation_system.h"
 #include "platform/core/engine.h"
 #include "platform/particles/particle_simulation.h"
@@ -24,6 +25,9 @@ namespace sw {
 // Where the scene, template and animation files are: $SITEWORK_ASSETS, else those installed
 // beside the program, else the source tree's.
 std::filesystem::path assetsDirectory();
+// Where the music and voices rendered at build time are: the assets' audio/ when installed, else
+// the build folder's.
+std::filesystem::path audioDirectory();
 
 class Game {
 public:
@@ -50,6 +54,7 @@ private:
     audio::Mixer mixer_;
     audio::ClipLibrary clips_;
     audio::AudioSystem sound_{mixer_, clips_};
+    audio::MusicPlayer music_{mixer_, audioDirectory() / "music"};
     std::unique_ptr<audio::AudioDevice> device_;
     TemplateLibrary templates_;
     ScreenshotTaker shooter_;

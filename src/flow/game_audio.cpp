@@ -1,6 +1,8 @@
 #include "flow/game_audio.h"
 
 #include "platform/audio/clip_library.h"
+#include "platform/audio/music_player.h"
+#include "platform/core/log.h"
 #include "platform/core/type_info.h"
 
 namespace sw {
@@ -8,17 +10,25 @@ namespace sw {
 namespace {
 audio::Mixer* currentMixer = nullptr;
 const audio::ClipLibrary* currentClips = nullptr;
+audio::MusicPlayer* currentMusic = nullptr;
 
 [[maybe_unused]] const bool registeredForTests = (ClassState::add("GameAudio", [] {
                                                       currentMixer = nullptr;
                                                       currentClips = nullptr;
+                                                      currentMusic = nullptr;
                                                   }),
                                                   true);
 } // namespace
 
-void GameAudio::use(audio::Mixer* mixer, const audio::ClipLibrary* clips) {
+void GameAudio::use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio::MusicPlayer* music) {
     currentMixer = mixer;
     currentClips = clips;
+    currentMusic = music;
+}
+
+void GameAudio::playMusic(const std::string& name) {
+    std::string error;
+    if (currentMusic && !currentMusic->play(name, error)) note("no music: " + error);
 }
 
 void GameAudio::setPaused(bool paused) {

@@ -2,6 +2,7 @@
 // The mixer and the clip library the screens play through. The program hands over its own at
 // start-up; without them (tests that don't listen) clicks play nowhere and the global pause
 // changes nothing.
+#include <string>
 #include <string_view>
 
 #include "platform/audio/clip.h"
@@ -11,18 +12,23 @@ namespace sw {
 
 namespace audio {
 class ClipLibrary;
+class MusicPlayer;
 }
 
 class GameAudio {
 public:
-    // Both must outlive their use; nullptr hands them back.
-    static void use(audio::Mixer* mixer, const audio::ClipLibrary* clips);
+    // Each must outlive its use; nullptr hands them back.
+    static void use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio::MusicPlayer* music = nullptr);
 
     // The global audio pause: every sound holds where it is.
     static void setPaused(bool paused);
     static bool paused();
     // The player's volume of a group of sounds; nothing without a mixer.
     static void setBusVolume(audio::Bus bus, float volume);
+
+    // Cross-fades to the piece of music `name` ("" for none); nothing without a music player. A
+    // piece that can't be played leaves the music as it was, with a note saying why.
+    static void playMusic(const std::string& name);
 
     // A new sound source, or an empty one when there is no mixer.
     static audio::Source createSource();

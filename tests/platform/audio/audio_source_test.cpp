@@ -113,5 +113,16 @@ TEST(SoundField, NamesAreCheckedOnceTheClipsAreKnown) {
     setKnownSoundNames({});
 }
 
+TEST(MusicField, APieceThatIsNotThereIsALoadError) {
+    MusicRef ref;
+    std::string error;
+    setKnownMusicNames({"menu", "site"});
+    EXPECT_FALSE(musicCodec().parse(&ref, "sight", error));
+    EXPECT_EQ(error, "no music named \"sight\" (there are: menu, site)");
+    EXPECT_TRUE(musicCodec().parse(&ref, "site", error));
+    EXPECT_EQ(musicCodec().print(&ref), "site");
+    setKnownMusicNames({});
+}
+
 } // namespace
 } // namespace sw::test
