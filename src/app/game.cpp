@@ -9,6 +9,7 @@
 #include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites/sprites.h"
+#include "platform/runner/audio_steps.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
 #include "platform/ui/sprite_ref.h"
@@ -49,15 +50,22 @@ std::filesystem::path audioDirectory() {
     return SW_RENDERED_AUDIO_DIR;
 }
 
+std::filesystem::path voicesDirectory() {
+    // English only, for now; another language is another folder beside it.
+    return audioDirectory() / "voices" / "en";
+}
+
 Game::Game(const Options& options, audio::AudioOutput sound)
     : options_(options), templates_(assetsDirectory() / "templates") {
     registerCoreSteps(StepRegistry::get());
     registerUiSteps(StepRegistry::get());
     registerScreenshotStep(StepRegistry::get(), shooter_);
+    registerAudioSteps(StepRegistry::get(), music_, speech_);
     shooter_.setFolder(screenshotDirectory(options_));
     setKnownSpriteNames(render::sprites::names());
     setKnownSoundNames(clips_.names());
     setKnownMusicNames(music_.names());
+    setKnownLineNames(speech_.names());
     AnimationAssets::get().setRoot(assetsDirectory());
     ui_.setIndicatorSource(indicatorFromAppService);
     engine_.addSubsystem(tweens_);
@@ -65,8 +73,9 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     engine_.addSubsystem(particles_);
     engine_.addSubsystem(sound_);
     engine_.addSubsystem(music_);
+    engine_.addSubsystem(speech_);
     device_ = audio::openAudioDevice(mixer_, sound);
-    GameAudio::use(&mixer_, &clips_, &music_);
+    GameAudio::use(&mixer_, &clips_, &music_, &speech_);
     registerSceneFiles(engine_.scenes(), templates_, assetsDirectory());
     registerFlow(engine_, options_);
     registerAdKit(engine_, options_, templates_);
@@ -76,7 +85,8 @@ Game::~Game() {
     // The scene goes first: its destroy hooks may still play or stop sounds.
     engine_.world().clear();
     unregisterAdKit(engine_);
-    GameAudio::use(nullptr, nullptr, nullptr);
+    GameAudio::use(nullptr, nullptr, nullptr, nullptr);
+    engine_.removeSubsystem(speech_);
     engine_.removeSubsystem(music_);
     engine_.removeSubsystem(sound_);
     engine_.removeSubsystem(particles_);

@@ -9,6 +9,7 @@
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixer.h"
 #include "platform/audio/music_player.h"
+#include "platform/audio/speech_player.h"
 #include "platform/anim/animation_system.h"
 #include "platform/core/engine.h"
 #include "platform/particles/particle_simulation.h"
@@ -28,6 +29,8 @@ std::filesystem::path assetsDirectory();
 // Where the music and voices rendered at build time are: the assets' audio/ when installed, else
 // the build folder's.
 std::filesystem::path audioDirectory();
+// The spoken lines of the game's language, named by line.
+std::filesystem::path voicesDirectory();
 
 class Game {
 public:
@@ -55,6 +58,7 @@ private:
     audio::ClipLibrary clips_;
     audio::AudioSystem sound_{mixer_, clips_};
     audio::MusicPlayer music_{mixer_, audioDirectory() / "music"};
+    audio::SpeechPlayer speech_{mixer_, voicesDirectory()};
     std::unique_ptr<audio::AudioDevice> device_;
     TemplateLibrary templates_;
     ScreenshotTaker shooter_;

@@ -2,6 +2,7 @@
 
 #include "platform/audio/clip_library.h"
 #include "platform/audio/music_player.h"
+#include "platform/audio/speech_player.h"
 #include "platform/core/log.h"
 #include "platform/core/type_info.h"
 
@@ -11,20 +12,35 @@ namespace {
 audio::Mixer* currentMixer = nullptr;
 const audio::ClipLibrary* currentClips = nullptr;
 audio::MusicPlayer* currentMusic = nullptr;
+audio::SpeechPlayer* currentSpeech = nullptr;
 
 [[maybe_unused]] const bool registeredForTests = (ClassState::add("GameAudio", [] {
                                                       currentMixer = nullptr;
                                                       currentClips = nullptr;
                                                       currentMusic = nullptr;
+                                                      currentSpeech = nullptr;
                                                   }),
                                                   true);
 } // namespace
 
-void GameAudio::use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio::MusicPlayer* music) {
+void GameAudio::use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio::MusicPlayer* music,
+                    audio::SpeechPlayer* speech) {
     currentMixer = mixer;
     currentClips = clips;
     currentMusic = music;
+    currentSpeech = speech;
 }
+
+void GameAudio::say(const std::vector<std::string>& lines) {
+    std::string error;
+    if (currentSpeech && !currentSpeech->say(lines, error)) note("no spoken line: " + error);
+}
+
+void GameAudio::stopSaying() {
+    if (currentSpeech) currentSpeech->stop();
+}
+
+std::string GameAudio::saying() { return currentSpeech ? currentSpeech->saying() : std::string(); }
 
 void GameAudio::playMusic(const std::string& name) {
     std::string error;

@@ -4,6 +4,7 @@
 // changes nothing.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/audio/clip.h"
 #include "platform/audio/mixer.h"
@@ -13,12 +14,14 @@ namespace sw {
 namespace audio {
 class ClipLibrary;
 class MusicPlayer;
+class SpeechPlayer;
 }
 
 class GameAudio {
 public:
     // Each must outlive its use; nullptr hands them back.
-    static void use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio::MusicPlayer* music = nullptr);
+    static void use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio::MusicPlayer* music = nullptr,
+                    audio::SpeechPlayer* speech = nullptr);
 
     // The global audio pause: every sound holds where it is.
     static void setPaused(bool paused);
@@ -29,6 +32,12 @@ public:
     // Cross-fades to the piece of music `name` ("" for none); nothing without a music player. A
     // piece that can't be played leaves the music as it was, with a note saying why.
     static void playMusic(const std::string& name);
+    // Says the spoken lines in turn, cutting off any line being said; nothing without a speech
+    // player. Lines that can't be played say nothing, with a note saying why.
+    static void say(const std::vector<std::string>& lines);
+    static void stopSaying();
+    // The line being said, "" when none (also without a speech player).
+    static std::string saying();
 
     // A new sound source, or an empty one when there is no mixer.
     static audio::Source createSource();

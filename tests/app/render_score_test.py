@@ -1,13 +1,10 @@
 """The score renderer reads scores into MIDI and names the line of each mistake."""
-import importlib.util
-import os
 import struct
-import tempfile
 import unittest
 
-spec = importlib.util.spec_from_file_location("render_score", os.environ["SW_RENDER_SCORE"])
-render_score = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(render_score)
+import audio_tools
+
+render_score = audio_tools.load("SW_RENDER_SCORE", "render_score")
 
 GOOD = """# a comment
 tempo 120
@@ -18,12 +15,7 @@ track tune program 12 velocity 90   # marimba
 
 
 def parse(text):
-    with tempfile.NamedTemporaryFile("w", suffix=".score", delete=False) as f:
-        f.write(text)
-    try:
-        return render_score.parse_score(f.name)
-    finally:
-        os.unlink(f.name)
+    return audio_tools.parse_text(render_score.parse_score, text, ".score")
 
 
 class RenderScoreTest(unittest.TestCase):

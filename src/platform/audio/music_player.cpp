@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <system_error>
 
 namespace sw::audio {
 
@@ -15,14 +14,7 @@ float towards(float value, float target, double step) {
 
 MusicPlayer::MusicPlayer(Mixer& mixer, std::filesystem::path folder) : mixer_(mixer), folder_(std::move(folder)) {}
 
-std::vector<std::string> MusicPlayer::names() const {
-    std::vector<std::string> out;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_, error))
-        if (entry.path().extension() == ".ogg") out.push_back(entry.path().stem().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
+std::vector<std::string> MusicPlayer::names() const { return oggNames(folder_); }
 
 const std::string& MusicPlayer::playing() const {
     static const std::string none;

@@ -2,7 +2,9 @@
 
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cassert>
+#include <system_error>
 
 #include "platform/audio/clip.h"
 
@@ -58,6 +60,15 @@ float OggStream::sample(std::size_t frame, int channel) {
     // A damaged file can end early: what it lacks is silence.
     if (frame >= chunkStart_ + chunkFrames_) return 0;
     return chunk_[(frame - chunkStart_) * channels_ + channel];
+}
+
+std::vector<std::string> oggNames(const std::filesystem::path& folder) {
+    std::vector<std::string> out;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.path().extension() == ".ogg") out.push_back(entry.path().stem().string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace sw::audio

@@ -43,4 +43,7 @@ private:
 
 using StreamPtr = std::shared_ptr<OggStream>;
 
+// The names of the Ogg files in `folder`, without ".ogg", in order; none when it can't be read.
+std::vector<std::string> oggNames(const std::filesystem::path& folder);
+
 } // namespace sw::audio

@@ -11,6 +11,7 @@ void drawArrow(SpriteCanvas& canvas, float degrees); // 0 points right, 90 up
 void drawStar(SpriteCanvas& canvas);
 void drawPlay(SpriteCanvas& canvas);
 void drawPause(SpriteCanvas& canvas);
+void drawSpeaker(SpriteCanvas& canvas);
 void drawGear(SpriteCanvas& canvas);
 
 void drawCrane(SpriteCanvas& canvas);

@@ -59,6 +59,19 @@ void drawPause(SpriteCanvas& canvas) {
     }
 }
 
+// A loudspeaker with two sound waves: "say it again".
+void drawSpeaker(SpriteCanvas& canvas) {
+    const std::vector<glm::vec2> cone{{0.14f, 0.38f}, {0.3f, 0.38f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.3f, 0.62f}, {0.14f, 0.62f}};
+    canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, cone) - 0.02f; }, kWhite);
+    const glm::vec2 mouth{0.5f, 0.5f};
+    for (float radius : {0.16f, 0.3f}) {
+        // A ring, only on the side the sound goes out.
+        canvas.fill([&](glm::vec2 p) {
+            return std::max(std::abs(sdf::circle(p, mouth, radius)) - 0.035f, mouth.x + 0.06f - p.x);
+        }, kWhite);
+    }
+}
+
 void drawGear(SpriteCanvas& canvas) {
     constexpr int kTeeth = 8;
     canvas.fill([](glm::vec2 p) { return sdf::circle(p, kCentre, 0.32f); }, kWhite);

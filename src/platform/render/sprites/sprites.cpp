@@ -22,6 +22,7 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"star", drawStar},
         {"play", drawPlay},
         {"pause", drawPause},
+        {"speaker", drawSpeaker},
         {"gear", drawGear},
         {"crane", drawCrane},
         {"excavator", drawExcavator},

@@ -24,7 +24,7 @@ int solidInRow(const Image& image, int y) {
 }
 
 const std::vector<std::string> kIcons{"panel", "circle", "lock", "arrow_left", "arrow_right", "arrow_up",
-                                      "arrow_down", "star", "play", "pause", "gear"};
+                                      "arrow_down", "star", "play", "pause", "gear", "speaker"};
 const std::vector<std::string> kMachines{"crane", "excavator", "truck"};
 // The hands-on games' pieces and the hint's hand.
 const std::vector<std::string> kTools{"brick", "pipe", "pipe_bend", "paint_pot", "brush", "hand"};

@@ -25,15 +25,14 @@ Every bar must hold four beats and every track as many bars as the loop; an erro
 """
 import argparse
 import array
-import hashlib
 import os
 import re
-import shutil
 import struct
 import subprocess
 import sys
-import tempfile
 import wave
+
+import render_cache
 
 SAMPLE_RATE = 44100
 TICKS_PER_BEAT = 480
@@ -181,13 +180,6 @@ def fold_loop(samples, frames):
     return array.array("h", (round(v * scale) for v in mixed))
 
 
-def tool_version(command):
-    try:
-        return subprocess.run(command, capture_output=True, text=True, check=False).stdout
-    except FileNotFoundError:
-        sys.exit(f"render_score: {command[0]} is not installed (tools/install-deps.sh installs it)")
-
-
 def render(score, soundfont, out_path, work):
     midi = os.path.join(work, "score.mid")
     raw = os.path.join(work, "raw.wav")
@@ -224,28 +216,10 @@ def main():
         with open(args.midi, "wb") as f:
             f.write(midi_bytes(score))
 
-    key = hashlib.sha256()
-    for path in (args.score, __file__):
-        with open(path, "rb") as f:
-            key.update(f.read())
-    key.update(str(os.path.getsize(args.soundfont)).encode())
-    key.update(tool_version(["fluidsynth", "--version"]).encode())
-    key.update(tool_version(["oggenc", "--version"]).encode())
-    cached = os.path.join(args.cache, key.hexdigest() + ".ogg") if args.cache else None
-    if cached and os.path.isfile(cached):
-        shutil.copyfile(cached, args.out)
-        return
-    with tempfile.TemporaryDirectory() as work:
-        out = os.path.join(work, "out.ogg")
-        render(score, args.soundfont, out, work)
-        if cached:
-            os.makedirs(args.cache, exist_ok=True)
-            # Written under a temporary name and renamed, so two builds at once never read half a file.
-            partial = f"{cached}.{os.getpid()}"
-            shutil.copyfile(out, partial)
-            os.replace(partial, cached)
-        shutil.copyfile(out, args.out)
-
+    digest = render_cache.key(args.score, __file__, render_cache.__file__, os.path.getsize(args.soundfont),
+                              render_cache.tool_version(["fluidsynth", "--version"]),
+                              render_cache.tool_version(["oggenc", "--version"]))
+    render_cache.render_once(args.cache, digest, args.out, lambda out, work: render(score, args.soundfont, out, work))
 
 if __name__ == "__main__":
     main()
