@@ -11,7 +11,7 @@ packages=(
   fluidsynth timgm6mb-soundfont flite vorbis-tools python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth util-linux
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev gettext
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 
 namespace sw {
 
@@ -93,18 +94,18 @@ void AdMob::HandleOnAdLoadedNative() {
     if (hideNative) HideAdmobNative();
 }
 
-void AdMob::HandleOnAdFailedToLoad(const std::string& message) { log("Interstitial Failed to load: " + message); }
+void AdMob::HandleOnAdFailedToLoad(const std::string& message) { log("Interstitial Failed to load: " + escapeForLog(message)); }
 void AdMob::HandleOnAdOpened() { log("HandleAdOpened event received"); }
 void AdMob::HandleOnAdClosed() { log("HandleAdClosed event received"); }
 void AdMob::HandleOnAdLeavingApplication() { log("HandleAdLeftApplication event received"); }
 void AdMob::HandleRewardBasedVideoLoaded() { log("HandleRewardBasedVideoLoaded event received"); }
 void AdMob::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
-    log("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    log("HandleRewardBasedVideoFailedToLoad event received with message: " + escapeForLog(message));
 }
 void AdMob::HandleRewardBasedVideoOpened() { log("HandleRewardBasedVideoOpened event received"); }
 void AdMob::HandleRewardBasedVideoStarted() { log("HandleRewardBasedVideoStarted event received"); }
 void AdMob::HandleRewardBasedVideoRewarded(const std::string& type, double amount) {
-    log("HandleRewardBasedVideoRewarded event received for " + num(amount) + " " + type);
+    log("HandleRewardBasedVideoRewarded event received for " + num(amount) + " " + escapeForLog(type));
 }
 void AdMob::HandleRewardBasedVideoClosed() { log("HandleRewardBasedVideoClosed event received"); }
 void AdMob::HandleRewardBasedVideoLeftApplication() { log("HandleRewardBasedVideoLeftApplication event received"); }

@@ -1,6 +1,7 @@
 #include "adkit/ad_mob_native_advance.h"
 
 #include "platform/core/log.h"
+#include "platform/services/log_escape.h"
 #include "platform/ui/graphic.h"
 
 namespace sw {
@@ -24,7 +25,7 @@ void AdMobNativeAdvance::RequestNativeAd() {
         adLoaded = true;
     };
     loader_->failedToLoad = [](const std::string& message) {
-        log("Ad Loader fail event received with message: " + message);
+        log("Ad Loader fail event received with message: " + escapeForLog(message));
     };
     loader_->loadAd(ads::buildRequest());
     log(std::string("Ad ID : ") + loader_->unitId());
@@ -35,8 +36,8 @@ void AdMobNativeAdvance::onFrame(float) {
     mainImageTexture = customNativeTemplateAd->imageTexture("Image2");
     headline = customNativeTemplateAd->text("Headline");
     const std::string& id = customNativeTemplateAd->templateId;
-    log("temlate id : " + id);
-    for (const std::string& name : customNativeTemplateAd->assetNames) log("available assets name : " + name);
+    log("temlate id : " + escapeForLog(id));
+    for (const std::string& name : customNativeTemplateAd->assetNames) log("available assets name : " + escapeForLog(name));
     if (id == std::to_string(NATIVE_AD_TEMPLATE_1)) {
         imgMain->texture = mainImageTexture;
         log("template 1 displayed");

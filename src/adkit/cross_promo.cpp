@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/web_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -33,12 +34,22 @@ SW_REGISTER(CrossPromo) {
 
 CanvasGroup* CrossPromo::group() const { return object().getComponent<CanvasGroup>(); }
 
+// A tap during launch lands where its buttons are; hidden only on its first frame, it would take
+// the tap before anyone could see it.
+void CrossPromo::onCreate() { takeOffScreen(); }
+
 void CrossPromo::onFirstFrame() { startSequence(loadFeed()); }
+
+void CrossPromo::takeOffScreen() {
+    thisCanv = object().parent() ? object().parent()->getComponent<Canvas>() : nullptr;
+    thisCanv->setEnabled(false);
+    group()->alpha = 0;
+}
 
 void CrossPromo::requestQuenzoAds() { startSequence(loadFeed()); }
 
 Task CrossPromo::loadFeed() {
-    thisCanv = object().parent() ? object().parent()->getComponent<Canvas>() : nullptr;
+    takeOffScreen();
     World& world = engine().world();
     if (!txtTitle) {
         if (Object* o = world.find("_t8t_title")) txtTitle = o->getComponent<Text>();
@@ -49,38 +60,36 @@ Task CrossPromo::loadFeed() {
     // Above every canvas, its own included, so the interstitial covers whatever screen is up.
     for (Canvas* c : world.findAll<Canvas>())
         if (c->sortOrder >= thisCanv->sortOrder) thisCanv->sortOrder = c->sortOrder + 1;
-    thisCanv->setEnabled(false);
-    group()->alpha = 0;
 
     const std::string url = feedAddress(crossPromoXMLUrlAndroid, crossPromoXMLUrlIOS, crossPromoXMLUrlWeb);
     WebRequestRef feedRequest = WebService::get().download(url, Download::Text);
     co_await waitFor(feedRequest);
     if (!feedRequest->error().empty()) {
-        log("Quenzo Interstitial ERROR: " + feedRequest->error());
+        log("Quenzo Interstitial ERROR: " + escapeForLog(feedRequest->error()));
         co_return;
     }
     FeedDocument doc;
     if (!parseFeed(doc, feedRequest->text(), url)) co_return;
     if (!readCount(doc, countAds)) co_return;
     const PromoPick pick = promotionPick(doc, pickGame, countAds, AppService::get().identifier());
+    PictureFetches pictures;
     takePicks(pick, {promoText, thumbURL, link},
               [this] {
                   log("name matched intersitial");
                   if (++thisGameReloads_ <= std::max(countAds, 1)) startSequence(loadFeed());
                   else thisGameReloads_ = 0;
               },
-              [this] {
+              [this, &pictures] {
                   thisGameReloads_ = 0;
-                  startSequence(setThumb());
+                  startSequence(setThumb(pictures.fetch(thumbURL).request));
               });
     if (pick.complete) network = true;
 }
 
-Task CrossPromo::setThumb() {
-    www = WebService::get().download(pictureAddress(thumbURL), Download::Picture);
-    WebRequestRef download = www;
+Task CrossPromo::setThumb(WebRequestRef picture) {
+    www = picture;
     if (txtTitle) txtTitle->text = promoText;
-    co_await waitFor(download);
+    co_await waitFor(picture);
 }
 
 void CrossPromo::showQuenzoAds() {
@@ -100,8 +109,7 @@ void CrossPromo::goPromoGame() {
 }
 
 void CrossPromo::closePromoGame() {
-    group()->alpha = 0;
-    thisCanv->setEnabled(false);
+    takeOffScreen();
     startSequence(loadFeed());
 }
 

@@ -22,6 +22,8 @@ class CrossPromo : public Behaviour {
 public:
     static inline double pickGame = 0;
 
+    // Off screen from its creation on, before any feed is asked for.
+    void onCreate() override;
     void onFirstFrame() override;
 
     // Puts the interstitial on screen when the picked game's picture has arrived.
@@ -48,8 +50,10 @@ private:
     // instead of being downloaded again and again.
     int thisGameReloads_ = 0;
     Task loadFeed();
-    Task setThumb();
+    // The picked game's picture download becomes the latest one, and its title is shown.
+    Task setThumb(WebRequestRef picture);
     CanvasGroup* group() const;
+    void takeOffScreen();
 };
 
 } // namespace sw

@@ -2,7 +2,9 @@
 
 #include "platform/core/log.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/promo_server.h"
+#include "platform/services/web_service.h"
 
 namespace sw {
 
@@ -22,9 +24,27 @@ std::string pictureAddress(const std::string& thumbURL) {
 
 bool parseFeed(FeedDocument& doc, const std::string& text, const std::string& url) {
     const std::string error = doc.parse(text);
-    if (error.empty()) return true;
-    log("Promotion feed " + url + " was not read: " + error);
-    return false;
+    if (!error.empty()) {
+        log("Promotion feed " + escapeForLog(url) + " was not read: " + escapeForLog(error));
+        return false;
+    }
+    if (doc.select(feed::kGame).size() > feed::kMaxGames)
+        log("Promotion feed " + escapeForLog(url) + " has more than " + std::to_string(feed::kMaxGames) +
+            " games; only the first " + std::to_string(feed::kMaxGames) + " are read");
+    return true;
+}
+
+std::vector<FeedElement> feedGames(const FeedDocument& doc) {
+    std::vector<FeedElement> games = doc.select(feed::kGame);
+    if (games.size() > feed::kMaxGames) games.erase(games.begin() + feed::kMaxGames, games.end());
+    return games;
+}
+
+PictureFetches::Fetch PictureFetches::fetch(const std::string& thumbURL) {
+    const std::string address = pictureAddress(thumbURL);
+    auto [at, fresh] = byAddress_.try_emplace(address);
+    if (fresh) at->second = WebService::get().download(address, Download::Picture);
+    return {at->second, fresh};
 }
 
 bool readCount(const FeedDocument& doc, int& countAds) {
@@ -40,7 +60,7 @@ bool readCount(const FeedDocument& doc, int& countAds) {
 PromoPick promotionPick(const FeedDocument& doc, double& pickGame, int countAds, const std::string& appIdentifier) {
     pickGame = pickGame < countAds ? pickGame + 1 : 1;
     PromoPick pick;
-    for (const FeedElement& game : doc.select(feed::kGame)) {
+    for (const FeedElement& game : feedGames(doc)) {
         const std::optional<std::string> id = game.attribute("id");
         const std::optional<short> value = id ? parseFeedInt16(*id) : std::nullopt;
         if (!value) {
@@ -66,7 +86,7 @@ PromoPick promotionPick(const FeedDocument& doc, double& pickGame, int countAds,
 namespace sw {
 
 void settingsWalk(const FeedDocument& doc, double& pickGame, int countAds, const std::string& app, bool& adsEnabling) {
-    for (const FeedElement& game : doc.select(feed::kGame)) {
+    for (const FeedElement& game : feedGames(doc)) {
         if (pickGame < countAds) pickGame += 1;
         log("id : " + num(pickGame));
         const std::optional<std::string> id = game.attribute("id");

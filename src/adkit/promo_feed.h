@@ -6,17 +6,23 @@
 //   <Link>..</Link></game>...</games>
 // An entry that is malformed (an id that is missing or not a 16-bit number, a child missing)
 // ends the reading of its feed where it stands: what was taken before stays.
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/services/feed_document.h"
+#include "platform/services/web_request.h"
 
 namespace sw {
 
 namespace feed {
 inline constexpr const char* kCount = "games/count";
 inline constexpr const char* kGame = "games/game";
+// The entries a feed is read for. A rotation is a handful of games; a feed of thousands would
+// otherwise ask for as many pictures and log lines at every load.
+inline constexpr std::size_t kMaxGames = 64;
 } // namespace feed
 
 // The address for this platform: the Android, iPhone or other one. A path is taken on the
@@ -27,8 +33,12 @@ std::string feedAddress(const std::string& android, const std::string& iphone, c
 // that feeds work on whatever host serves them; anything else is taken as it is.
 std::string pictureAddress(const std::string& thumbURL);
 
-// Parses a downloaded feed; an unreadable one is logged with its address, and gives false.
+// Parses a downloaded feed; an unreadable one is logged with its address, and gives false. A feed
+// with more than feed::kMaxGames entries is logged too: only that many are read.
 bool parseFeed(FeedDocument& doc, const std::string& text, const std::string& url);
+
+// The entries that are read, in document order: the first feed::kMaxGames.
+std::vector<FeedElement> feedGames(const FeedDocument& doc);
 
 // countAds := the id of each `count` in turn (the last wins; none keeps it). False when an id
 // is malformed, which ends the feed.
@@ -67,5 +77,19 @@ struct PromoFields {
 // this application (always the last), `otherGame` after each other game.
 void takePicks(const PromoPick& pick, PromoFields fields, const std::function<void()>& thisApp,
                const std::function<void()>& otherGame);
+
+// The pictures one feed load asks for: each distinct address is downloaded once, however many
+// entries name it; the later entries share the first one's download.
+class PictureFetches {
+public:
+    struct Fetch {
+        WebRequestRef request;
+        bool started = false;   // this call started the download
+    };
+    Fetch fetch(const std::string& thumbURL);
+
+private:
+    std::map<std::string, WebRequestRef> byAddress_;
+};
 
 } // namespace sw

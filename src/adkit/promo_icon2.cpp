@@ -6,6 +6,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/web_service.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -43,27 +44,30 @@ Task PromoIcon2::loadFeed() {
     WebRequestRef feedRequest = WebService::get().download(url, Download::Text);
     co_await waitFor(feedRequest);
     if (!feedRequest->error().empty()) {
-        log("Quenzo icon ERROR: " + feedRequest->error());
+        log("Quenzo icon ERROR: " + escapeForLog(feedRequest->error()));
         co_return;
     }
     FeedDocument doc;
     if (!parseFeed(doc, feedRequest->text(), url) || !readCount(doc, countAds)) co_return;
     const PromoPick pick = promotionPick(doc, pickGame, countAds, AppService::get().identifier());
+    PictureFetches pictures;
     takePicks(pick, {promoText, thumbURL, link},
               [this] {
                   log("quenzo icon name matched");
                   if (++thisGameReloads_ <= std::max(countAds, 1)) startSequence(loadFeed());
                   else thisGameReloads_ = 0;
               },
-              [this] {
+              [this, &pictures] {
                   thisGameReloads_ = 0;
-                  log("starting thumb setting : " + thumbURL);
-                  startSequence(setThumb());
+                  const PictureFetches::Fetch picture = pictures.fetch(thumbURL);
+                  // An entry naming a picture already on its way: the first one's wait shows it.
+                  if (!picture.started) return;
+                  log("starting thumb setting : " + escapeForLog(thumbURL));
+                  startSequence(setThumb(picture.request));
               });
 }
 
-Task PromoIcon2::setThumb() {
-    WebRequestRef picture = WebService::get().download(pictureAddress(thumbURL), Download::Picture);
+Task PromoIcon2::setThumb(WebRequestRef picture) {
     co_await waitFor(picture);
     if (picture->progress() == 1.0f) {
         promoImage->texture = picture->textureName();

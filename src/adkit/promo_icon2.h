@@ -32,7 +32,7 @@ private:
     // instead of being downloaded again and again.
     int thisGameReloads_ = 0;
     Task loadFeed();
-    Task setThumb();
+    Task setThumb(WebRequestRef picture);
     void setOpacity(float alpha);
     WebRequestRef heldPicture_;
 };

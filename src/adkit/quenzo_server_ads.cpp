@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/services/app_service.h"
+#include "platform/services/log_escape.h"
 #include "platform/services/web_service.h"
 
 namespace sw {
@@ -49,7 +50,7 @@ Task QuenzoServerAds::loadSettings() {
     WebRequestRef request = WebService::get().download(url, Download::Text);
     co_await waitFor(request);
     if (!request->error().empty()) {
-        log("Quenzo icon ERROR: " + request->error());
+        log("Quenzo icon ERROR: " + escapeForLog(request->error()));
         co_return;
     }
     FeedDocument doc;

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/translation.h"
 #include "platform/ui/graphic.h"
 
 namespace sw {
@@ -23,6 +24,8 @@ Task typeText(Ref<Text> label, std::string message, float letterPause, std::func
     const std::string written = num(letterPause);
     double pause = letterPause;
     std::from_chars(written.data(), written.data() + written.size(), pause);
+    // The whole line is translated before its first letter shows: a part of it is in no catalogue.
+    message = std::string(tr(message));
     for (std::size_t i = 0; i < message.size();) {
         const std::size_t length = std::min(characterLength(static_cast<unsigned char>(message[i])), message.size() - i);
         Text* text = label.get();

@@ -5,6 +5,7 @@
 #include "adkit/adkit_setup.h"
 #include "flow/flow_setup.h"
 #include "flow/game_audio.h"
+#include "flow/game_settings.h"
 #include "platform/anim/animation_assets.h"
 #include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
@@ -12,6 +13,7 @@
 #include "platform/runner/audio_steps.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
+#include "platform/services/languages.h"
 #include "platform/ui/sprite_ref.h"
 #include "platform/ui/ui_steps.h"
 
@@ -43,6 +45,14 @@ std::filesystem::path assetsDirectory() {
     return SW_ASSETS_DIR;
 }
 
+std::filesystem::path localeDirectory() {
+    // Installed, the catalogues lie beside the scene files; in the build folder, msgfmt writes them
+    // under the build.
+    const std::filesystem::path installed = assetsDirectory() / "locale";
+    std::error_code error;
+    return std::filesystem::is_directory(installed, error) ? installed : std::filesystem::path(SW_LOCALE_DIR);
+}
+
 std::filesystem::path audioDirectory() {
     std::error_code error;
     const std::filesystem::path installed = assetsDirectory() / "audio";
@@ -50,10 +60,7 @@ std::filesystem::path audioDirectory() {
     return SW_RENDERED_AUDIO_DIR;
 }
 
-std::filesystem::path voicesDirectory() {
-    // English only, for now; another language is another folder beside it.
-    return audioDirectory() / "voices" / "en";
-}
+std::filesystem::path voicesDirectory() { return audioDirectory() / "voices"; }
 
 Game::Game(const Options& options, audio::AudioOutput sound)
     : options_(options), templates_(assetsDirectory() / "templates") {
@@ -77,6 +84,10 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     device_ = audio::openAudioDevice(mixer_, sound);
     GameAudio::use(&mixer_, &clips_, &music_, &speech_);
     registerSceneFiles(engine_.scenes(), templates_, assetsDirectory());
+    // A headless run is the same whatever the machine's locale: English unless it asks.
+    const std::string system =
+        options_.headless ? std::string() : languageFromEnvironment(kLanguages, [](const char* n) { return std::getenv(n); });
+    GameSettings::useLanguages({localeDirectory(), system, options_.language});
     registerFlow(engine_, options_);
     registerAdKit(engine_, options_, templates_);
 }

@@ -26,10 +26,12 @@ namespace sw {
 // Where the scene, template and animation files are: $SITEWORK_ASSETS, else those installed
 // beside the program, else the source tree's.
 std::filesystem::path assetsDirectory();
+// Where the translators' compiled catalogues are: LANGUAGE/LC_MESSAGES/sitework.mo.
+std::filesystem::path localeDirectory();
 // Where the music and voices rendered at build time are: the assets' audio/ when installed, else
 // the build folder's.
 std::filesystem::path audioDirectory();
-// The spoken lines of the game's language, named by line.
+// The spoken lines, a folder of them per language, named by line.
 std::filesystem::path voicesDirectory();
 
 class Game {

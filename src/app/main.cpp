@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/text_check.h"
 #include "app/window_run.h"
 #include "platform/anim/animation_assets.h"
 #include "platform/audio/clip_library.h"
@@ -13,6 +14,7 @@
 #include "platform/audio/sound_ref.h"
 #include "platform/core/log.h"
 #include "platform/reflect/scene_files.h"
+#include "platform/reflect/text_extraction.h"
 #include "platform/render/sprites/sprites.h"
 #include "platform/runner/headless_run.h"
 #include "platform/runner/options.h"
@@ -39,6 +41,8 @@ int main(int argc, char** argv) {
         sw::AnimationAssets::get().setRoot(sw::assetsDirectory());
         return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
     }
+    if (options.checkTexts) return sw::checkTexts(std::cout);
+    if (options.extractTexts) return sw::writeTextTemplate(sw::assetsDirectory(), std::cout, std::cerr) ? 0 : 2;
 
     if (options.headless) {
         sw::Game game(options, sw::audio::AudioOutput::Silent);

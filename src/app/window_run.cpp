@@ -109,7 +109,6 @@ int runWindowed(const Options& options) {
 
         auto last = std::chrono::steady_clock::now();
         bool running = status == 0 && !player.failed();
-        bool f3Held = false;
         for (long frame = 0; running && !engine.quitRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
             if (!options.scenario.empty() && player.finished()) break;
@@ -129,9 +128,7 @@ int runWindowed(const Options& options) {
             if (*recorder) (*recorder)->beforeFrame(engine, seconds);
             engine.runFrame(seconds);
             // F3 from the keyboard or a scenario's key step: the physics debug view.
-            const bool f3 = InputDevices::get().keyDown(SDLK_F3);
-            if (f3 && !f3Held) physicsView.toggle();
-            f3Held = f3;
+            if (InputDevices::get().keyPressed(SDLK_F3)) physicsView.toggle();
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));

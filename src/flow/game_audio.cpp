@@ -1,5 +1,6 @@
 #include "flow/game_audio.h"
 
+#include "flow/game_settings.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/music_player.h"
 #include "platform/audio/speech_player.h"
@@ -32,8 +33,12 @@ void GameAudio::use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio:
 }
 
 void GameAudio::say(const std::vector<std::string>& lines) {
+    if (!currentSpeech) return;
+    // In the language the texts are shown in; one whose lines aren't rendered yet says nothing
+    // rather than something the player can't understand.
+    currentSpeech->useLanguage(std::string(GameSettings::get().language()));
     std::string error;
-    if (currentSpeech && !currentSpeech->say(lines, error)) note("no spoken line: " + error);
+    if (!currentSpeech->say(lines, error)) note("no spoken line: " + error);
 }
 
 void GameAudio::stopSaying() {

@@ -5,8 +5,10 @@
 
 #include "flow/game_audio.h"
 #include "flow/game_settings.h"
+#include "flow/number_words.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/translation.h"
 #include "platform/core/world.h"
 #include "platform/services/app_service.h"
 #include "platform/ui/button.h"
@@ -28,11 +30,6 @@ const Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 const Color kInk{0.15f, 0.2f, 0.3f, 1.0f};
 const Color kDigit{0.18f, 0.42f, 0.87f, 1.0f};
 const Color kCloseColour{0.85f, 0.25f, 0.25f, 1.0f};
-
-const char* const kOnes[] = {"",      "one",     "two",       "three",    "four",     "five",    "six",
-                             "seven", "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
-const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 
 std::uint64_t splitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9e3779b97f4a7c15ULL);
@@ -61,15 +58,14 @@ Button& button(Object& parent, std::string name, Rect rect, Color colour, std::s
     label(o, "Label", {0, 0, rect.width, rect.height}, std::move(text), size, {1, 1, 1, 1}).wrap = false;
     return b;
 }
-} // namespace
-
-std::string numberInWords(int n) {
-    assert(n >= 0 && n < 100 && "numbers in words go up to ninety-nine");
-    if (n < 20) return kOnes[n];
-    std::string words = kTens[n / 10];
-    if (n % 10) words += std::string("-") + kOnes[n % 10];
-    return words;
+// The sum's numbers go where the translation puts FIRST and SECOND, since languages order a
+// question differently.
+void replaceWord(std::string& text, std::string_view word, const std::string& by) {
+    const std::size_t at = text.find(word);
+    assert(at != std::string::npos && "every translation of the question names both numbers");
+    if (at != std::string::npos) text.replace(at, word.size(), by);
 }
+} // namespace
 
 void GrownUpGate::guardUrls() {
     AppService::get().setUrlGate([](std::string, std::function<void()> open) {
@@ -119,7 +115,7 @@ void GrownUpGate::build() {
     cardFace.sprite = {"panel"};
     cardFace.color = kCard;
 
-    label(card, "Title", {0, h - 100, w, 80}, "For grown-ups", 52, kInk);
+    label(card, "Title", {0, h - 100, w, 80}, std::string(tr("For grown-ups")), 52, kInk);
     questionText_ = &label(card, "Question", {40, h - 190, w - 80, 90}, "", 38, kInk);
     Text& typed = label(card, "Answer", {w / 2 - 110, h - 270, 220, 80}, "", 56, kDigit);
     typed.wrap = false;
@@ -159,7 +155,10 @@ void GrownUpGate::newSum() {
     const auto pick = [this] { return kSmallest + static_cast<int>(splitMix(seed_) % (kLargest - kSmallest + 1)); };
     first_ = pick();
     second_ = pick();
-    question_ = "What is " + numberInWords(first_) + " plus " + numberInWords(second_) + "?";
+    const std::string_view language = GameSettings::get().language();
+    question_ = std::string(tr("What is FIRST plus SECOND?"));
+    replaceWord(question_, "FIRST", numberInWords(first_, language));
+    replaceWord(question_, "SECOND", numberInWords(second_, language));
     typed_.clear();
     if (Text* q = questionText_.get()) q->text = question_;
     showTyped();

@@ -61,7 +61,5 @@ private:
     Ref<Text> typedText_;
 };
 
-// Twelve to ninety-nine in words: "twenty-four".
-std::string numberInWords(int n);
 
 } // namespace sw

@@ -12,6 +12,7 @@ SW_REGISTER(MissionUI) {
         .field("panelMission", &MissionUI::panelMission)
         .field("missions", &MissionUI::missions)
         .minItems(Preferences::kLevels)
+        .translatable()
         .field("Bricks", &MissionUI::Bricks)
         .field("DigArea", &MissionUI::DigArea)
         .field("pipes", &MissionUI::pipes);

@@ -54,12 +54,15 @@ void Preferences::useStore(PrefsStore& store) {
 }
 
 namespace {
-// True when the stored value had to be replaced.
+// True when the stored value had to be brought into range. It goes to the nearer end, which keeps
+// the most of the player's progress: a levelUnlock of 11 from a build with more levels still opens
+// every level here.
 bool checkRange(const Key& key, std::int32_t& value, Range range) {
     if (value >= range.low && value <= range.high) return false;
+    const std::int32_t kept = value < range.low ? range.low : range.high;
     log("The stored " + std::string(key.name) + " " + num(value) + " is outside " + num(range.low) + " to " +
-        num(range.high) + "; " + num(key.fallback) + " is used instead");
-    value = key.fallback;
+        num(range.high) + "; " + num(kept) + " is used instead");
+    value = kept;
     return true;
 }
 } // namespace

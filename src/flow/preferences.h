@@ -22,7 +22,8 @@ public:
     static void useStore(PrefsStore& store);
 
     // Saves are outside input: a stored value the game reads that it cannot mean (level 0, a
-    // rateUs that the next start would overflow) is logged, replaced by its default and saved.
+    // rateUs that the next start would overflow) is logged, brought to the nearer end of its range
+    // and saved.
     void Load();
     void Save();
     // Deletes every key of the store (not only ours), then reads the defaults back.

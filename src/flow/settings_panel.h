@@ -2,7 +2,7 @@
 // The settings panel of the main menu: music and effects volume sliders that act while the finger
 // moves, the on-screen controls' layout (swapped sides for left-handed players, three sizes, shown
 // on a sample joystick and button that follow the layout as the machines' controls do) and the
-// grown-up's gate switch. Turning the gate off takes passing the gate; turning it on does not.
+// grown-up's gate switch and the language, each named in its own words. Turning the gate off takes passing the gate; turning it on does not.
 // Everything is kept in GameSettings at once.
 #include <vector>
 
@@ -27,6 +27,8 @@ public:
     void btnLeftHanded();
     void btnControlSize(int percent);
     void btnGrownUpGate();
+    // The next of the game's languages, shown at once.
+    void btnLanguage();
 
     Ref<Object> mainMenu;
     Ref<Object> panel;
@@ -34,6 +36,7 @@ public:
     Ref<Slider> effectsSlider;
     Ref<Text> handsLabel;
     Ref<Text> gateLabel;
+    Ref<Text> languageLabel;
     // The size buttons' faces and the size each one picks, in the same order; the chosen one is
     // lit.
     std::vector<Ref<Image>> sizeButtons;

@@ -3,11 +3,19 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/shape_colliders.h"
 #include "platform/ui/button.h"
 
 namespace sw {
+
+namespace {
+constexpr const char* kLoadHighlight = "Cube";
+// Until this runs out a released load keeps the held-load tag, so the hook can't take it again
+// at once.
+constexpr float kRegripSeconds = 0.25f;
+}
 
 SW_REGISTER(AttachOnCollision_QR2) {
     type.optionalField("btnDrop", &AttachOnCollision_QR2::btnDrop)
@@ -32,13 +40,23 @@ SW_REGISTER(AttachOnCollision_QR2) {
         .method("EnableBoxCollider", &AttachOnCollision_QR2::EnableBoxCollider);
     type.classField("Picked", &AttachOnCollision_QR2::Picked)
         .classState([] { AttachOnCollision_QR2::Picked = false; });
+    type.check([](const AttachOnCollision_QR2& hook, std::vector<FieldProblem>& out) {
+        if (const Object* button = hook.btnDrop.get(); button && !button->getComponent<Button>())
+            out.push_back({"btnDrop", button->path() + " has no Button to let go with"});
+        if (const Object* end = hook.ropend.get(); end && !end->getComponent<RigidBody>())
+            out.push_back({"ropend", "the rope end " + end->path() + " has no RigidBody to carry the load's mass"});
+        // The loads are whatever carries the tag; each hides its highlight when it is picked up.
+        const Scene* scene = hook.object().scene();
+        if (!scene || hook.tagToAttach.empty()) return;
+        scene->forEachObject([&](Object& load) {
+            if (load.tag == hook.tagToAttach && !load.findChild(kLoadHighlight))
+                out.push_back({"tagToAttach", "the load " + load.path() + " has no child named " + std::string(kLoadHighlight) +
+                                                  ", the highlight that goes out when it is picked up"});
+            return true;
+        });
+    });
 }
 
-namespace {
-// Until this runs out a released load keeps the held-load tag, so the hook can't take it again
-// at once.
-constexpr float kRegripSeconds = 0.25f;
-}
 
 void AttachOnCollision_QR2::onFirstFrame() {
     Picked = false;
@@ -61,7 +79,7 @@ void AttachOnCollision_QR2::onTriggerEntry(Collider& other) {
     if (load.tag != tagToAttach || Picked) return;
     picked = &load;
     log("It is Picked");
-    load.findChild("Cube")->setActive(false);
+    load.findChild(kLoadHighlight)->setActive(false);
     Arrow->setActive(false);
     Arrow2->setActive(true);
     if (!newparent) parent = load.parent();

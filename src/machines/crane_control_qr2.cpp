@@ -34,7 +34,10 @@ SW_REGISTER(CraneControl_QR2) {
         .field("RopeExtensionSpeed", &CraneControl_QR2::RopeExtensionSpeed)
         .field("RopeShortenSpeed", &CraneControl_QR2::RopeShortenSpeed)
         .optionalField("pos", &CraneControl_QR2::pos)
-        .optionalField("projector", &CraneControl_QR2::projector);
+        .optionalField("projector", &CraneControl_QR2::projector)
+        .check([](const CraneControl_QR2& c, std::vector<FieldProblem>& out) {
+            if (c.projector && !c.pos) out.push_back({"pos", "the projector follows pos: a crane with a projector needs pos too"});
+        });
 }
 
 namespace {

@@ -19,7 +19,15 @@ SW_REGISTER(PlayerFollower) {
         .field("Idle", &PlayerFollower::Idle)
         .field("Walk", &PlayerFollower::Walk)
         .field("targetPlayer", &PlayerFollower::targetPlayer)
-        .field("followRange", &PlayerFollower::followRange);
+        .field("followRange", &PlayerFollower::followRange)
+        .check([](const PlayerFollower& f, std::vector<FieldProblem>& out) {
+            Object& walker = f.object();
+            if (!walker.getComponent<CharacterController>()) out.push_back({"", "a follower walks with a CharacterController on its object"});
+            if (!walker.getComponent<ClipPlayer>()) out.push_back({"", "a follower plays its clips with a ClipPlayer on its object"});
+            // Played by the clip player on the follower's own object.
+            if (f.Idle) checkClipTargets(out, "Idle", *f.Idle.clip, walker);
+            if (f.Walk) checkClipTargets(out, "Walk", *f.Walk.clip, walker);
+        });
 }
 
 void PlayerFollower::onFirstFrame() {

@@ -6,7 +6,12 @@
 
 namespace sw {
 
-SW_REGISTER(TruckWatch) { type.field("Truck", &TruckWatch::Truck); }
+SW_REGISTER(TruckWatch) {
+    type.field("Truck", &TruckWatch::Truck).check([](const TruckWatch& w, std::vector<FieldProblem>& out) {
+        if (const Object* truck = w.Truck.get(); truck && !truck->getComponent<PathMover>())
+            out.push_back({"Truck", "the truck " + truck->path() + " has no PathMover for the watcher to stop and start"});
+    });
+}
 SW_REGISTER(Mission4AI) {}
 SW_REGISTER(StopAI) {}
 

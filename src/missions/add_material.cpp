@@ -12,7 +12,14 @@ SW_REGISTER(AddMaterial) {
         .field("other1", &AddMaterial::other1)
         .field("other2", &AddMaterial::other2)
         .field("other3", &AddMaterial::other3)
-        .field("redBox", &AddMaterial::redBox);
+        .field("redBox", &AddMaterial::redBox)
+        .check([](const AddMaterial& a, std::vector<FieldProblem>& out) {
+            checkMarker(out, "other1", a.other1);
+            checkMarker(out, "other2", a.other2);
+            checkMarker(out, "other3", a.other3);
+            if (const Object* box = a.redBox.get(); box && !box->getComponent<BoxCollider>())
+                out.push_back({"redBox", "the red box " + box->path() + " has no BoxCollider to switch on"});
+        });
 }
 
 void AddMaterial::onTriggerEntry(Collider& other) {

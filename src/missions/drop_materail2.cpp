@@ -32,7 +32,13 @@ SW_REGISTER(DropMaterail2) {
         .field("path", &DropMaterail2::path)
         .field("Controls", &DropMaterail2::Controls)
         .field("Credits", &DropMaterail2::Credits)
-        .field("Mission", &DropMaterail2::Mission);
+        .field("Mission", &DropMaterail2::Mission)
+        .check([](const DropMaterail2& d, std::vector<FieldProblem>& out) {
+            checkMarker(out, "othermy1", d.othermy1);
+            checkMarker(out, "othermy2", d.othermy2);
+            checkMarker(out, "othermy3", d.othermy3);
+            checkMarker(out, "othermy4", d.othermy4);
+        });
     type.method("Drop", &DropMaterail2::Drop)
         .method("OnbOX", &DropMaterail2::OnbOX)
         .method("OnbOX1", &DropMaterail2::OnbOX1)

@@ -7,6 +7,7 @@
 #include "adkit/adkit_setup.h"
 #include "platform/reflect/template_library.h"
 #include "platform/runner/options.h"
+#include "platform/runner/scenario.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/app_service.h"
 #include "platform/services/promo_server.h"
@@ -26,8 +27,13 @@ TEST(AdFlags, ReadOrRefused) {
         {{"--ad-fill", "-0.1"}, "--ad-fill wants a share from 0 to 1"},
         {{"--ad-delay", "soon"}, "--ad-delay wants seconds, 0 or more"},
         {{"--ad-delay", "nan"}, "--ad-delay wants seconds, 0 or more"},
-        {{"--promo-server", "file:///etc"}, "--promo-server wants an http or https address"},
-        {{"--promo-server", "http://a b"}, "--promo-server wants an http or https address"},
+        {{"--promo-server", "file:///etc"}, "--promo-server wants the promotion server's host"},
+        {{"--promo-server", "http://a b"}, "--promo-server wants the promotion server's host"},
+        {{"--promo-server", "http://127.0.0.1:8642/promo"},
+         "--promo-server wants the promotion server's host (an http or https address without a path), not "
+         "\"http://127.0.0.1:8642/promo\": it has a path, a query or a fragment"},
+        {{"--promo-server", "https://promo.example?x=1"}, "--promo-server wants the promotion server's host"},
+        {{"--promo-server", "https://promo.example/"}, ""},
         {{"--promo-server"}, "--promo-server needs a value"},
     };
     for (const Case& c : cases) {
@@ -40,6 +46,20 @@ TEST(AdFlags, ReadOrRefused) {
     EXPECT_EQ(o.adDelay, 2.0);
     EXPECT_EQ(o.promoServer, "http://127.0.0.1:8642");
     EXPECT_TRUE(o.development);
+}
+
+// A scenario's promotion server is a host as well, as a recording writes it.
+TEST(AdFlags, AScenariosPromotionServerIsAHost) {
+    struct Case {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"at 0 promo http://127.0.0.1:8642", ""},
+        {"at 0 promo http://127.0.0.1:8642/feeds",
+         "test.scn:1: \"http://127.0.0.1:8642/feeds\" is not a promotion server's host: it has a path, a query or a fragment"},
+    };
+    registerServiceSteps(StepRegistry::get());
+    for (const Case& c : cases) EXPECT_EQ(parseScenario(std::string(c.line) + "\n", "test.scn").error, c.error) << c.line;
 }
 
 class AdSetup : public EngineTest {

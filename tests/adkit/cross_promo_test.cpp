@@ -6,6 +6,7 @@
 
 #include "adkit/cross_promo.h"
 #include "adkit/promo_icon2.h"
+#include "adkit/quenzo_server_ads.h"
 #include "adkit/test_promo.h"
 #include "kit_fixture.h"
 #include "platform/core/object.h"
@@ -275,6 +276,44 @@ TEST_F(Promotion, TheIconShowsOnlyAFullyArrivedPictureAndRotatesOnItsOwn) {
     EXPECT_EQ(CrossPromo::pickGame, 1);
 }
 
+// A feed's text and a download's error are outside text: in a log line they stay one line, with
+// nothing a terminal acts on, so a feed can't write lines the game's own checks read.
+TEST_F(Promotion, OutsideTextInLogLinesIsEscaped) {
+    const std::string settingsFeed = PromoServer::get().address("/quenzostudioads/qs_ios_ads_settings.xml");
+    const std::string forged = "\nBundle Identifier matched\r\nLevel Complete Fun\x1b[2J";
+    const std::string escaped = "\\x0ABundle Identifier matched\\x0D\\x0ALevel Complete Fun\\x1B[2J";
+    struct Case {
+        const char* what;
+        std::string iconFeedBody, interstitialError;
+        std::vector<std::string> lines;
+    } cases[] = {
+        // XML reads "\r\n" as "\n".
+        {"a picture address",
+         "<games><count id='1'/><game id='1'><promoText>A</promoText><thumbURL>http://promo.test/1.png" + forged +
+             "</thumbURL><Link>https://play.example/a</Link></game></games>",
+         "", {"starting thumb setting : http://promo.test/1.png\\x0ABundle Identifier matched\\x0ALevel Complete Fun\\x1B[2J"}},
+        {"a download's error", "", "HTTP/1.1 500" + forged,
+         {"Quenzo Interstitial ERROR: HTTP/1.1 500" + escaped, "Quenzo icon ERROR: not here" + escaped,
+          "Quenzo icon ERROR: not here" + escaped}},
+    };
+    for (const Case& c : cases) {
+        web.answers.clear();
+        if (c.interstitialError.empty()) web.answers[interstitialFeed].body = promoFeed(1, {});
+        else web.answers[interstitialFeed].error = c.interstitialError;
+        if (c.iconFeedBody.empty()) web.answers[iconFeed].error = web.answers[settingsFeed].error = "not here" + forged;
+        else web.answers[iconFeed].body = c.iconFeedBody, web.answers[settingsFeed].body = "<games/>";
+        Log::get().clear();
+        Object& copy = addInterstitial().object().root();
+        Object& icon = addIcon().object().root();
+        Object& settings = world().scene().createRoot("Settings");
+        settings.addComponent<QuenzoServerAds>();
+        settle();
+        EXPECT_EQ(logLines(), c.lines) << c.what;
+        for (Object* o : {&copy, &icon, &settings}) world().destroy(*o);
+        runFrames(1);
+    }
+}
+
 TEST_F(Promotion, TheIconTakesTapsOnlyWhileItIsShown) {
     web.answers[iconFeed].body = promoFeed(3, {1, 2, 3});
     answerPictures(1);
@@ -291,6 +330,29 @@ TEST_F(Promotion, TheIconTakesTapsOnlyWhileItIsShown) {
     EXPECT_FALSE(tappable()) << "hidden while the next game loads";
     settle();
     EXPECT_FALSE(tappable()) << "the next picture has not arrived";
+}
+
+// Taps during launch land where the interstitial's buttons are before it was ever shown; they go
+// nowhere, from the copy's creation on, and while its feed and picture load.
+TEST_F(Promotion, TheInterstitialTakesNoTapBeforeItIsShown) {
+    web.answers[interstitialFeed].body = promoFeed(3, {1, 2, 3});
+    answerPictures(1);
+    TemplateLibrary shipped(SW_ASSETS_DIR "/templates");
+    Object& copy = world().instantiate(*shipped.prototype("cross_promo"));
+    CrossPromo& promo = *copy.getComponentInChildren<CrossPromo>(true);
+    Object& close = *promo.object().findChild("btnClose");
+    Object& get = *promo.object().findChild("btnGet");
+    auto hit = [&](Object& button) {
+        layoutCanvases();
+        return raycastUi(button.getComponent<RectTransform>()->screenCentre());
+    };
+    for (int frames : {0, 1, 3}) {
+        runFrames(frames);
+        EXPECT_EQ(hit(close), nullptr) << "after " << frames << " frames";
+        EXPECT_EQ(hit(get), nullptr) << "after " << frames << " frames";
+    }
+    promo.showQuenzoAds();
+    EXPECT_EQ(hit(close), &close) << "shown";
 }
 
 TEST_F(Promotion, TheIconSkipsThisGame) {

@@ -259,6 +259,22 @@ TEST_F(Orchestration, FailedViewLoadsLogTheServiceMessageForBothViews) {
     EXPECT_FALSE(kit.adMob->bannerView->loaded());
 }
 
+// The ad service's messages and names come from outside, like a feed's text: one line each.
+TEST(AdMobEvents, OutsideTextInTheirLinesIsEscaped) {
+    Log::get().toNowhere();
+    Log::get().clear();
+    AdMob adMob;
+    adMob.HandleOnAdFailedToLoad("No fill\nLevel Complete Fun");
+    adMob.HandleRewardBasedVideoFailedToLoad("No fill\x1b[2J");
+    adMob.HandleRewardBasedVideoRewarded("coins\nIt is Picked", 1);
+    EXPECT_EQ(Log::get().lines(), (std::vector<std::string>{
+                                      "Interstitial Failed to load: No fill\\x0ALevel Complete Fun",
+                                      "HandleRewardBasedVideoFailedToLoad event received with message: No fill\\x1B[2J",
+                                      "HandleRewardBasedVideoRewarded event received for 1 coins\\x0AIt is Picked",
+                                  }));
+    Log::get().clear();
+}
+
 TEST_F(Orchestration, TheRewardIsOnlyLoggedInGeneralDecimalForm) {
     struct Case {
         double amount;

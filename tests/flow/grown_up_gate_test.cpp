@@ -5,6 +5,7 @@
 #include "adkit/cross_promo.h"
 #include "flow/game_settings.h"
 #include "flow/grown_up_gate.h"
+#include "flow/number_words.h"
 #include "menu_taps.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas.h"
@@ -89,12 +90,24 @@ TEST_F(Gate, TheSettingTurnsItOffAndIsKept) {
     EXPECT_EQ(openedUrls, (std::vector<std::string>{kMoreFun}));
 }
 
-TEST(GateWords, SumsAreWrittenInWords) {
+TEST(GateWords, SumsAreWrittenInWordsInEveryLanguage) {
     struct Case {
+        const char* language;
         int n;
         const char* words;
-    } cases[] = {{12, "twelve"}, {19, "nineteen"}, {20, "twenty"}, {24, "twenty-four"}, {49, "forty-nine"}, {90, "ninety"}};
-    for (const Case& c : cases) EXPECT_EQ(numberInWords(c.n), c.words);
+    } cases[] = {
+        {"en", 12, "twelve"}, {"en", 19, "nineteen"}, {"en", 20, "twenty"}, {"en", 24, "twenty-four"},
+        {"en", 49, "forty-nine"}, {"en", 90, "ninety"},
+        {"de", 12, "zwölf"}, {"de", 21, "einundzwanzig"}, {"de", 30, "dreißig"}, {"de", 47, "siebenundvierzig"},
+        {"de", 98, "achtundneunzig"},
+        {"fr", 16, "seize"}, {"fr", 17, "dix-sept"}, {"fr", 21, "vingt et un"}, {"fr", 22, "vingt-deux"},
+        {"fr", 41, "quarante et un"}, {"fr", 71, "soixante et onze"}, {"fr", 77, "soixante-dix-sept"},
+        {"fr", 80, "quatre-vingts"}, {"fr", 81, "quatre-vingt-un"}, {"fr", 98, "quatre-vingt-dix-huit"},
+        {"es", 15, "quince"}, {"es", 16, "dieciséis"}, {"es", 21, "veintiuno"}, {"es", 22, "veintidós"},
+        {"es", 30, "treinta"}, {"es", 31, "treinta y uno"}, {"es", 49, "cuarenta y nueve"},
+        {"it", 24, "twenty-four"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(numberInWords(c.n, c.language), c.words) << c.language << " " << c.n;
 }
 
 } // namespace

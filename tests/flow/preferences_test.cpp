@@ -57,8 +57,9 @@ TEST_F(Prefs, AnIncrementIsReadThenAssigned) {
 }
 
 // A save is outside input (edited, or from another build): what the game reads is checked when
-// it is read, a value it cannot mean is logged and replaced, and the replacement is saved.
-TEST_F(Prefs, StoredValuesOutsideTheGamesRangeAreReplacedWithALine) {
+// it is read, a value it cannot mean is logged and brought to the nearer end of its range (so a
+// player keeps every level a save above the last one had), and the replacement is saved.
+TEST_F(Prefs, StoredValuesOutsideTheGamesRangeAreBroughtIntoRangeWithALine) {
     struct Case {
         const char* key;
         std::int32_t stored;
@@ -69,13 +70,19 @@ TEST_F(Prefs, StoredValuesOutsideTheGamesRangeAreReplacedWithALine) {
     const Case cases[] = {
         {"level", 0, &Preferences::Level, 1, "The stored level 0 is outside 1 to 10; 1 is used instead"},
         {"level", -3, &Preferences::Level, 1, "The stored level -3 is outside 1 to 10; 1 is used instead"},
-        {"level", 11, &Preferences::Level, 1, "The stored level 11 is outside 1 to 10; 1 is used instead"},
+        {"level", 11, &Preferences::Level, 10, "The stored level 11 is outside 1 to 10; 10 is used instead"},
         {"level", 10, &Preferences::Level, 10, ""},
         {"levelUnlock", INT32_MIN, &Preferences::LevelUnlock, 1, "The stored levelUnlock -2147483648 is outside 1 to 10; 1 is used instead"},
+        {"levelUnlock", -3, &Preferences::LevelUnlock, 1, "The stored levelUnlock -3 is outside 1 to 10; 1 is used instead"},
         {"levelUnlock", 0, &Preferences::LevelUnlock, 1, "The stored levelUnlock 0 is outside 1 to 10; 1 is used instead"},
         {"levelUnlock", 1, &Preferences::LevelUnlock, 1, ""},
-        {"rateUs", INT32_MAX, &Preferences::RateUs, 1, "The stored rateUs 2147483647 is outside 1 to 2147483646; 1 is used instead"},
+        {"levelUnlock", 10, &Preferences::LevelUnlock, 10, ""},
+        {"levelUnlock", 11, &Preferences::LevelUnlock, 10, "The stored levelUnlock 11 is outside 1 to 10; 10 is used instead"},
+        {"levelUnlock", 99, &Preferences::LevelUnlock, 10, "The stored levelUnlock 99 is outside 1 to 10; 10 is used instead"},
+        {"levelUnlock", INT32_MAX, &Preferences::LevelUnlock, 10, "The stored levelUnlock 2147483647 is outside 1 to 10; 10 is used instead"},
+        {"rateUs", INT32_MAX, &Preferences::RateUs, INT32_MAX - 1, "The stored rateUs 2147483647 is outside 1 to 2147483646; 2147483646 is used instead"},
         {"rateUs", 0, &Preferences::RateUs, 1, "The stored rateUs 0 is outside 1 to 2147483646; 1 is used instead"},
+        {"rateUs", -3, &Preferences::RateUs, 1, "The stored rateUs -3 is outside 1 to 2147483646; 1 is used instead"},
         {"rateUs", INT32_MAX - 1, &Preferences::RateUs, INT32_MAX - 1, ""},
         {"score", INT32_MIN, &Preferences::Score, INT32_MIN, ""},
         {"sword2Unlock", -7, &Preferences::Sword2Unlock, -7, ""},

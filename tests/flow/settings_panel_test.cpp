@@ -9,6 +9,7 @@
 #include "flow/grown_up_gate.h"
 #include "menu_taps.h"
 #include "platform/core/object.h"
+#include "platform/core/translation.h"
 #include "platform/input/touch_layout.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
@@ -36,6 +37,7 @@ protected:
     // A new run of the program on the same data, with the menu opened again.
     void nextRun() {
         ClassState::resetAll();
+        GameSettings::useLanguages({SW_LOCALE_DIR, systemLanguage, forcedLanguage});
         mixer.setBusVolume(audio::Bus::Music, 1);
         mixer.setBusVolume(audio::Bus::Effects, 1);
         GameAudio::use(&mixer, nullptr);
@@ -47,6 +49,8 @@ protected:
     }
     std::string label(const std::string& path) { return world().findPath(path)->getComponent<Text>()->text; }
 
+    // What the system and the command line ask for on the next run.
+    std::string systemLanguage, forcedLanguage;
     const std::string music = "/MenuCanvas/panelSettings/Music/Slider";
     const std::string effects = "/MenuCanvas/panelSettings/Effects/Slider";
 };
@@ -92,6 +96,43 @@ TEST_F(Settings, ControlsLayoutMovesTheControlsAndIsKept) {
     const Image* large = world().findPath("/MenuCanvas/panelSettings/Controls/btnLarge")->getComponent<Image>();
     const Image* medium = world().findPath("/MenuCanvas/panelSettings/Controls/btnMedium")->getComponent<Image>();
     EXPECT_NE(large->color, medium->color) << "the chosen size is lit";
+}
+
+TEST_F(Settings, TheLanguageIsShownAtOnceAndKeptForTheNextRun) {
+    const std::string language = "/MenuCanvas/panelSettings/btnLanguage/Label";
+    systemLanguage = "fr";
+    nextRun();
+    EXPECT_EQ(label(language), "Français");
+    EXPECT_EQ(tr("Back"), "Retour");
+    EXPECT_FALSE(PrefsStore(dataDir).hasKey(GameSettings::kLanguageKey)) << "following the system stores nothing";
+
+    tap("/MenuCanvas/panelSettings/btnLanguage");
+    EXPECT_EQ(label(language), "Español");
+    EXPECT_EQ(tr("Back"), "Atrás") << "every text changes at once";
+    EXPECT_EQ(PrefsStore(dataDir).getInt(GameSettings::kLanguageKey, -1), 4);
+
+    // The next start keeps the player's choice over the system's.
+    nextRun();
+    EXPECT_EQ(GameSettings::get().language(), "es");
+    EXPECT_EQ(tr("Back"), "Atrás");
+    // The command line wins for its run without storing, until the player picks again.
+    forcedLanguage = "de";
+    nextRun();
+    EXPECT_EQ(label(language), "Deutsch");
+    EXPECT_EQ(tr("Back"), "Zurück");
+    EXPECT_EQ(PrefsStore(dataDir).getInt(GameSettings::kLanguageKey, -1), 4);
+    tap("/MenuCanvas/panelSettings/btnLanguage");
+    EXPECT_EQ(GameSettings::get().language(), "fr") << "the one after German";
+    EXPECT_EQ(PrefsStore(dataDir).getInt(GameSettings::kLanguageKey, -1), 3);
+}
+
+TEST_F(Settings, AStoredLanguageOutOfRangeFollowsTheSystem) {
+    for (const int stored : {-1, 5, 99}) {
+        store->setInt(GameSettings::kLanguageKey, stored);
+        GameSettings::useLanguages({SW_LOCALE_DIR, "de", ""});
+        GameSettings::useStore(*store);
+        EXPECT_EQ(GameSettings::get().language(), "de") << stored;
+    }
 }
 
 TEST_F(Settings, TheProgressKeysStayAsTheyAre) {
@@ -147,7 +188,7 @@ TEST(SettingsStore, ValuesOutOfRangeAreBroughtIntoIt) {
     GameSettings::useStore(store);
     EXPECT_EQ(GameSettings::get().musicVolume(), 100);
     EXPECT_EQ(GameSettings::get().effectsVolume(), 0);
-    EXPECT_EQ(GameSettings::get().controlSize(), GameSettings::kMaxControlSize);
+    EXPECT_EQ(GameSettings::get().controlSize(), 200) << "the largest control size, in percent";
     EXPECT_TRUE(GameSettings::get().grownUpGate());
     ClassState::resetAll();
     std::filesystem::remove_all(dir);

@@ -24,7 +24,7 @@ namespace sw::test {
 namespace {
 
 const std::filesystem::path kAssets = SW_ASSETS_DIR;
-const std::filesystem::path kVoices = std::filesystem::path(SW_RENDERED_AUDIO_DIR) / "voices" / "en";
+const std::filesystem::path kVoices = std::filesystem::path(SW_RENDERED_AUDIO_DIR) / "voices";
 
 // ID -> text, from the lines file the voices are rendered from.
 std::map<std::string, std::string> lineTexts() {
@@ -128,7 +128,7 @@ TEST_F(SpokenLines, EachLevelsBriefingIsItsLine) {
         EXPECT_EQ(spoken.levelLines[i].name, "briefing-level-" + std::to_string(i + 1));
         ASSERT_TRUE(texts.count(spoken.levelLines[i].name));
         EXPECT_EQ(texts.at(spoken.levelLines[i].name), briefing.missions[i]);
-        EXPECT_TRUE(std::filesystem::is_regular_file(kVoices / (spoken.levelLines[i].name + ".ogg")));
+        EXPECT_TRUE(std::filesystem::is_regular_file(kVoices / "en" / (spoken.levelLines[i].name + ".ogg")));
     }
 }
 

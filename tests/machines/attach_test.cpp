@@ -143,6 +143,9 @@ TEST_F(HookGrip, TheDropButtonLetsGoAndDoesNothingWithNothingHeld) {
     grip.btnDrop = dropButton;
     dropButton->getComponent<Button>()->addListener([] { log("a listener left from before"); });
     grip.ropend = ropeEnd;
+    Object& glow = world().create("DropGlow");
+    glow.setActive(false);
+    grip.drop = &glow;
     Object& tiles = load("Tiles", "Load");
     runFrames(1);
     dropButton->setActive(true);
@@ -157,8 +160,19 @@ TEST_F(HookGrip, TheDropButtonLetsGoAndDoesNothingWithNothingHeld) {
     EXPECT_EQ(grip.lastobject.get(), &tiles);
     EXPECT_FALSE(AttachOnCollision_QR2::Picked);
     EXPECT_FALSE(dropButton->activeSelf());
+    EXPECT_FALSE(glow.activeSelf()) << "the drop place's glow goes out with the load";
     EXPECT_FLOAT_EQ(ropeEnd->getComponent<RigidBody>()->mass, 5);
     EXPECT_EQ(tiles.layer, 7) << "a released load keeps the hook's layer";
+}
+
+TEST_F(HookGrip, ANewHookGripsThoughTheLastSceneLeftALoadHanging) {
+    // Leaving a level to the menu with a load on the hook leaves the class-wide flag set.
+    AttachOnCollision_QR2::Picked = true;
+    AttachOnCollision_QR2& grip = hook("Hook", {0, 0, 0});
+    Object& tiles = load("Tiles", "Load");
+    runFrames(1);
+    bringTo(tiles, grip);
+    EXPECT_EQ(grip.picked.get(), &tiles);
 }
 
 struct Release {

@@ -134,6 +134,18 @@ TEST_F(TowerCrane, TheTrolleySpeedKeepsToItsLimitAndRidesAlongWithTheJib) {
     EXPECT_NEAR(glm::distance(trolleyAt(), glm::vec3(along, 20, 0)), 0, 1e-2f);
 }
 
+TEST_F(TowerCrane, TheProjectorIsKeptWhereItsReferencePointIs) {
+    Object& ring = world().create("GroundRing");
+    Object& below = world().create("BelowTheHook");
+    control->projector = &ring.transform();
+    control->pos = &below.transform();
+    for (const glm::vec3 at : {glm::vec3(5, 0, 9), glm::vec3(-3, 1, 4)}) {
+        below.transform().setPosition(at);
+        runFrames(2);
+        EXPECT_NEAR(glm::distance(ring.transform().position(), at), 0, 1e-5f);
+    }
+}
+
 TEST_F(TowerCrane, SwitchedOffItIgnoresInputAndKeepsItsSpeeds) {
     hold("MCLR", 1);
     hold("MCUD", -1);

@@ -61,15 +61,32 @@ TEST_F(Chute, PushingUpLogsEveryStepEvenAtBothLimitsAndNothingElseLogs) {
 class Movers : public MachineTest {};
 
 TEST_F(Movers, AWheelTurnsByItsSpeedEveryFrameAboutEachChosenAxisInTurn) {
-    WheelMover& wheel = part("Wheel").addComponent<WheelMover>();
-    wheel.X = true;
-    wheel.Z = true;
-    wheel.direction = -1;
-    runFrames(3);
-    glm::quat expected(1, 0, 0, 0);
-    for (int i = 0; i < 3; ++i) expected = expected * quatFromEuler({-10, 0, 0}) * quatFromEuler({0, 0, -10});
-    const glm::quat q = wheel.transform().localRotation();
-    EXPECT_NEAR(std::abs(glm::dot(q, expected)), 1.0f, 1e-5f);
+    const struct {
+        const char* what;
+        bool x, y, z;
+        float direction;
+    } table[] = {
+        {"a wheel on x and z, backwards", true, false, true, -1},
+        {"the mixer's drum, on y alone", false, true, false, 1},
+        {"all three in turn", true, true, true, 1},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        WheelMover& wheel = part(row.what).addComponent<WheelMover>();
+        wheel.X = row.x, wheel.Y = row.y, wheel.Z = row.z;
+        wheel.direction = row.direction;
+        runFrames(3);
+        const float turn = 10 * row.direction;
+        glm::quat expected(1, 0, 0, 0);
+        for (int i = 0; i < 3; ++i) {
+            if (row.x) expected = expected * quatFromEuler({turn, 0, 0});
+            if (row.y) expected = expected * quatFromEuler({0, turn, 0});
+            if (row.z) expected = expected * quatFromEuler({0, 0, turn});
+        }
+        const glm::quat q = wheel.transform().localRotation();
+        EXPECT_NEAR(std::abs(glm::dot(q, expected)), 1.0f, 1e-5f);
+        wheel.object().setActive(false);
+    }
 }
 
 TEST_F(Movers, RotateSpinsAboutTheVerticalAtAHundredDegreesASecondFromItsStartingHeading) {

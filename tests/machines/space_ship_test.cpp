@@ -51,6 +51,8 @@ protected:
 TEST_F(Ship, HalfThrustPushesHalfAsHardAlongItsForwardWithTheExhaustsOn) {
     SpaceShipControls& slow = ship("Slow", "GasHalf");
     SpaceShipControls& fast = ship("Fast", "GasFull", 10);
+    // Thrust is an acceleration: a heavier ship speeds up just as fast.
+    fast.rb->mass = 40;
     hold("GasHalf", 0.5f);
     hold("GasFull", 1);
     runFor(1);
@@ -72,10 +74,24 @@ TEST_F(Ship, AtExactlyZeroTheExhaustsGoOutAndTheEngineFadesOverASecond) {
     hold("Gas", 0);
     runFor(0.5);
     EXPECT_FALSE(controls.particle1->isEmitting());
+    EXPECT_FALSE(controls.particle2->isEmitting());
     EXPECT_NEAR(sound->volume, 0.5f, 0.02f);
     EXPECT_TRUE(sound->isPlaying());
     runFor(0.6);
     EXPECT_FALSE(sound->isPlaying());
+}
+
+TEST_F(Ship, PushingAgainMidFadeBringsTheEngineBackToFullVolume) {
+    SpaceShipControls& controls = ship("Ship", "Gas");
+    AudioSource* sound = controls.object().getComponent<AudioSource>();
+    hold("Gas", 1);
+    runFor(0.5);
+    hold("Gas", 0);
+    runFor(0.5);
+    hold("Gas", -1);
+    runFrames(1);
+    EXPECT_FLOAT_EQ(sound->volume, 1);
+    EXPECT_TRUE(controls.particle2->isEmitting());
 }
 
 } // namespace

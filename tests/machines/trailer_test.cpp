@@ -54,12 +54,14 @@ TEST_F(Trailer, TheTiltRisesAtMinusOneAndFallsAtPlusOneWithTheBoundsCrosswise) {
         loader.maxBodyvertcal = row.maxBodyvertcal;
         loader.body->setLocalEuler({0, 0, row.start});
         loader.Rop->transform().setLocalEuler({0, 0, -row.start});
+        picker->transform().setLocalEuler({0, 0, -row.start});
         hold("TrailerVertical", row.axis);
         steps(1);
         EXPECT_NEAR(tilt(), row.after, 1e-3);
-        // The rope turns against the tilt, so it keeps hanging straight.
+        // The rope and the picker turn against the tilt, so they keep hanging straight.
         EXPECT_NEAR(foldAngle(loader.Rop->transform().localEuler().z), -row.after, 1e-3);
-        EXPECT_EQ(logLines().size(), row.logs ? 1u : 0u);
+        EXPECT_NEAR(foldAngle(picker->transform().localEuler().z), -row.after, 1e-3);
+        ASSERT_EQ(logLines().size(), row.logs ? 1u : 0u);
         if (row.logs) {
             EXPECT_EQ(logLines()[0], num(row.start));
         }

@@ -91,7 +91,7 @@ std::string brickWall() {
              "                Pile3dObj: /World/Brick" + two(i) + "/Marker\n" +
              (i < kPlaces ? "                NextDropObj: ../Place" + two(i + 1) + "\n" : "                NextDropObj: ~\n") +
              "                BrickForWall1: " + (course ? "[/World/Pallet/Course" + c + "]" : "[]") + "\n" +
-             "                BricksAtPlace1: " + (course ? "[/World/Course" + c + "Place]" : "[]") + "\n" +
+             "                BricksAtPlace1: " + (course ? "[/World/Wall/Course" + c + "Place]" : "[]") + "\n" +
              "                CementAtPlac1: /World/Cement" + c + "\n"
              "                CementAtWall2: /World/Tub" + c + "\n"
              "                CanvasObjforwall2: /Canvas/Star" + c + "\n"
@@ -101,10 +101,14 @@ std::string brickWall() {
         s += "      - {name: Star" + std::to_string(c) + ", active: false, components: [{class: RectTransform}]}\n";
     s += "  - name: World\n    children:\n      - name: Pallet\n        transform: {position: [-5, 0, 0]}\n        children:\n";
     for (int c = 1; c <= 5; ++c) s += "          - name: Course" + std::to_string(c) + "\n            transform: {rotation: [0, 30, 0]}\n";
+    // The places stand in a turned wall: a course takes its place's own rotation, not its world one.
+    s += "      - name: Wall\n        transform: {rotation: [0, 25, 0]}\n        children:\n";
+    for (int c = 1; c <= 5; ++c)
+        s += "          - {name: Course" + std::to_string(c) + "Place, transform: {position: [3, " + std::to_string(c) +
+             ", 0], rotation: [0, 10, 0]}}\n";
     for (int c = 1; c <= 5; ++c) {
         const std::string n = std::to_string(c);
-        s += "      - {name: Course" + n + "Place, transform: {position: [3, " + n + ", 0]}}\n"
-             "      - {name: Cement" + n + ", active: false}\n"
+        s += "      - {name: Cement" + n + ", active: false}\n"
              "      - {name: Tub" + n + ", active: false}\n";
     }
     for (int i = 1; i <= kPlaces; ++i)
@@ -181,8 +185,9 @@ TEST_F(BrickWall, TheWallGrowsCourseByCourseAndEndsTheLevel) {
             EXPECT_EQ(logLines().back(), "this is second");
         }
         runFor(1.0);
-        EXPECT_NEAR(glm::distance(flying.transform().position(), glm::vec3(3, courseSeen, 0)), 0.0f, 1e-3f);
-        EXPECT_NEAR(flying.transform().euler().y, 0.0f, 1e-2f) << "turned as its place";
+        const glm::vec3 place = world().find("Course" + c + "Place")->transform().position();
+        EXPECT_NEAR(glm::distance(flying.transform().position(), place), 0.0f, 1e-3f);
+        EXPECT_NEAR(flying.transform().euler().y, 10.0f, 1e-2f) << "turned as its place stands in the wall";
         if (i < kPlaces) {
             EXPECT_FALSE(shown("/World/Cement" + c)) << "the cement comes 2 s after the brick";
             runFor(1.0);

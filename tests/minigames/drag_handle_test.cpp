@@ -28,7 +28,9 @@ const std::string kTray = R"(
 )" + trayPiece(10, "Brick", "{class: Draggable, Sprite: [Picture], Tutorail: /Canvas/Hand, Pile: /Canvas/Pile}",
                "anchoredPosition: [-140, 0], sizeDelta: [120, 60]") +
                           trayPiece(10, "Pipe", "{class: PipesDrag, Sprite: [Picture]}", "sizeDelta: [120, 60]") +
-                          trayPiece(10, "Brush", "{class: Brush, Sprite: [Picture]}", "anchoredPosition: [140, 0], sizeDelta: [120, 60]") +
+                          // The brush's picture sits off the middle of its handle: its home is its own.
+                          trayPiece(10, "Brush", "{class: Brush, Sprite: [Picture]}", "anchoredPosition: [140, 0], sizeDelta: [120, 60]",
+                                    "anchoredPosition: [20, 10], sizeDelta: [60, 60]") +
                           R"(      - name: Hand
         components:
           - {class: RectTransform, anchoredPosition: [0, -100], sizeDelta: [80, 80]}

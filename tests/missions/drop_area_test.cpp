@@ -118,7 +118,11 @@ TEST_F(DropArea, TheDeliveryThatMakesTwoFinishesTheLevelFiveSecondsLater) {
     EXPECT_FALSE(shown("ArrowToLoads"));
     EXPECT_FALSE(shown("ArrowToDrop"));
     EXPECT_FALSE(shown("Builders"));
-    runFor(3.1);
+    runFor(1.5);
+    const Transform& first = area->Obj[0]->transform();
+    const float rest = glm::distance(first.position(), area->Places[0]->transform().position());
+    EXPECT_NEAR(rest, 0.25f * glm::length(glm::vec3(0, 5, -3)), 0.05f) << "half way through its 3 s, eased out";
+    runFor(1.6);
     EXPECT_NEAR(roofWidth(), 0.6154314f, 1e-5f);
     for (std::size_t i = 0; i < 2; ++i) {
         const Transform& thing = area->Obj[i]->transform();

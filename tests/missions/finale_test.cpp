@@ -136,8 +136,11 @@ class RedBox : public Finale {
 protected:
     RedBox() {
         box = &part("RedBox").addComponent<DropMaterail>();
-        Object& spot = part("UnloadSpot");
-        spot.transform().setPosition({100, 0, 12});
+        // Under a turned yard: the bulldozer takes the spot's rotation in the world.
+        Object& yard = part("UnloadYard");
+        yard.transform().setPosition({100, 0, 12});
+        yard.transform().setEuler({0, 20, 0});
+        Object& spot = part("UnloadSpot", true, &yard);
         spot.transform().setLocalEuler({0, 90, 0});
         box->position = &spot;
         box->Buldozer = dozer;
@@ -163,14 +166,16 @@ TEST_F(RedBox, TheBladeStartsTheScriptedMoveEveryTime) {
         EXPECT_TRUE(shown("ScriptCamera"));
         runFor(1.1);
         EXPECT_NEAR(glm::distance(dozer->transform().position(), glm::vec3(100, 0, 12)), 0, 1e-3f) << "on the spot in 1 s";
-        EXPECT_NEAR(dozer->transform().localEuler().y, 90, 1e-2f);
+        EXPECT_NEAR(dozer->transform().euler().y, 110, 1e-2f);
         runFor(2.8);   // 3.9 s
         EXPECT_NEAR(dozer->transform().position().x, 100, 1e-3f);
         EXPECT_FALSE(animator->getBool("Down"));
         runFor(0.2);   // the drive on has begun
         runFor(0.9);   // 5 s: the tipping
         EXPECT_TRUE(animator->getBool("Down"));
-        runFor(3.1);
+        runFor(2);     // 7 s: three quarters of the 4 s drive, eased out
+        EXPECT_NEAR(dozer->transform().position().x, 100 + 6 * (1 - 0.25f * 0.25f), 0.05f);
+        runFor(1.1);
         EXPECT_NEAR(dozer->transform().position().x, 106, 1e-3f);
         EXPECT_NEAR(dozer->transform().position().z, 12, 1e-3f);
     }

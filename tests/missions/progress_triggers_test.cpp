@@ -35,8 +35,10 @@ protected:
 };
 
 TEST_F(Triggers, StopHereFreezesTheMixerAndParksItOnItsPose) {
+    // Under a turned road: the spot's own rotation is the parking heading, not its world one.
     Object& spotParent = part("Road");
     spotParent.transform().setPosition({100, 0, 0});
+    spotParent.transform().setEuler({0, 30, 0});
     Object& spot = part("MixturePosition", true, &spotParent);
     spot.transform().setLocalPosition({4, 0.5f, -2});
     spot.transform().setLocalEuler({0, 90, 0});
@@ -67,8 +69,8 @@ TEST_F(Triggers, StopHereFreezesTheMixerAndParksItOnItsPose) {
     EXPECT_FALSE(shown("RigCamera"));
     EXPECT_FALSE(shown("Vehicle"));
     runFor(1.1);
-    EXPECT_NEAR(glm::distance(mixer.transform().position(), glm::vec3(104, 0.5f, -2)), 0, 1e-3f);
-    EXPECT_NEAR(std::abs(glm::dot(mixer.transform().rotation(), spot.transform().localRotation())), 1, 1e-4f);
+    EXPECT_NEAR(glm::distance(mixer.transform().position(), spot.transform().position()), 0, 1e-3f);
+    EXPECT_NEAR(mixer.transform().euler().y, 90, 1e-2f);
 }
 
 TEST_F(Triggers, The108thPieceCompletesTheLevelAndTheCountReadsZeroAfter) {

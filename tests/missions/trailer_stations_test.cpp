@@ -50,6 +50,7 @@ protected:
             const std::string n = std::to_string(i + 1);
             Object& station = part(("Station" + n).c_str());
             station.transform().setPosition({4.0f * i, 0, 10});
+            station.transform().setEuler({0, 30, 0});   // a load is set down turned as its spot is in the world
             station.addComponent<BoxCollider>().setEnabled(false);
             Object& target = part(("Target" + n).c_str(), false, &station);
             target.addComponent<BoxCollider>().setEnabled(false);
@@ -118,7 +119,7 @@ TEST_F(DropChain, EachStationTakesOneLoadAndArmsTheNext) {
     runFor(1.1);
     const Transform& spot = world().find("Spot1")->transform();
     EXPECT_NEAR(glm::distance(sacks.transform().position(), spot.position()), 0, 1e-3f);
-    EXPECT_NEAR(std::abs(glm::dot(sacks.transform().rotation(), spot.rotation())), 1, 1e-4f);
+    EXPECT_NEAR(sacks.transform().euler().y, 75, 1e-2f) << "the station's 30 and the spot's own 45";
     EXPECT_FALSE(manager->isCompleted);
 }
 
@@ -166,8 +167,11 @@ protected:
         Object& stopObject = part("Stop");
         stop = &stopObject.addComponent<StopTruck>();
         stopObject.addComponent<BoxCollider>().isTrigger = true;
-        Object& spot = part("Spot");
-        spot.transform().setPosition({20, 0, 5});
+        // Under a turned yard: the truck takes the spot's own rotation, as its stop has always read it.
+        Object& yard = part("Yard");
+        yard.transform().setPosition({20, 0, 5});
+        yard.transform().setEuler({0, 40, 0});
+        Object& spot = part("Spot", true, &yard);
         spot.transform().setLocalEuler({0, 90, 0});
         stop->TruckPosition = &spot;
         stop->Things = &part("Things", false);
@@ -204,7 +208,7 @@ TEST_F(TruckStop, ParksTheTruckOutOfThePlayersHandsAndShowsTheLoads) {
     EXPECT_EQ(truck().getComponent<RigidBody>()->constraints, std::vector<Freeze>{Freeze::All});
     runFor(1.1);
     EXPECT_NEAR(glm::distance(truck().transform().position(), glm::vec3(20, 0, 5)), 0, 1e-3f);
-    EXPECT_NEAR(truck().transform().localEuler().y, 90, 1e-2f);
+    EXPECT_NEAR(truck().transform().euler().y, 90, 1e-2f);
 }
 
 TEST_F(TruckStop, AnotherTagLeavesTheTruckToThePlayer) {

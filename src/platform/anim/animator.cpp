@@ -8,7 +8,13 @@
 
 namespace sw {
 
-SW_REGISTER(Animator) { type.field("controller", &Animator::controller); }
+SW_REGISTER(Animator) {
+    type.field("controller", &Animator::controller).check([](const Animator& a, std::vector<FieldProblem>& out) {
+        if (!a.controller) return;
+        for (const ControllerState& state : a.controller.controller->states)
+            if (state.clip) checkClipTargets(out, "controller", *state.clip, a.object());
+    });
+}
 
 bool Animator::ready() {
     if (playing_ == controller.controller) return playing_ != nullptr;

@@ -15,28 +15,45 @@ float* fieldOf(const Ref<Component>& component, const FieldInfo* field) {
     Component* c = component.get();
     return c && !c->destroyPending() ? static_cast<float*>(field->in(*c)) : nullptr;
 }
+
+Object* curveObject(const ClipCurve& curve, Object& root) {
+    return curve.path.empty() ? &root : root.findPath(curve.path);
+}
+
+Component* curveComponent(const ClipCurve& curve, const Object& o) {
+    const TypeInfo* type = TypeRegistry::get().find(curve.className);
+    return type ? o.getComponent(*type) : nullptr;
+}
 } // namespace
+
+std::optional<std::string> unboundCurve(const ClipCurve& curve, Object& root) {
+    const Object* o = curveObject(curve, root);
+    if (!o) return "nothing at " + curve.path;
+    if (curve.property == ClipProperty::Field && !curveComponent(curve, *o)) return o->path() + " has no " + curve.className;
+    return std::nullopt;
+}
+
+void checkClipTargets(std::vector<FieldProblem>& out, const char* field, const AnimationClip& clip, Object& root) {
+    for (const ClipCurve& curve : clip.curves)
+        if (const std::optional<std::string> why = unboundCurve(curve, root))
+            out.push_back({field, "clip " + clip.name + " on " + root.path() + ": " + *why + " (" + where(clip, curve.line) + ")"});
+}
 
 void ClipBinding::bind(const AnimationClip& clip, Object& root) {
     clip_ = &clip;
     targets_.clear();
     const std::string who = "Clip " + clip.name + " on " + root.path();
     for (const ClipCurve& curve : clip.curves) {
-        Object* o = curve.path.empty() ? &root : root.findPath(curve.path);
-        if (!o) {
-            log(who + ": nothing at " + curve.path + " (" + where(clip, curve.line) + ")");
+        if (const std::optional<std::string> why = unboundCurve(curve, root)) {
+            log(who + ": " + *why + " (" + where(clip, curve.line) + ")");
             continue;
         }
+        Object* o = curveObject(curve, root);
         Target t;
         t.curve = &curve;
         t.object = Ref<Object>(o);
         if (curve.property == ClipProperty::Field) {
-            const TypeInfo* type = TypeRegistry::get().find(curve.className);
-            Component* c = type ? o->getComponent(*type) : nullptr;
-            if (!c) {
-                log(who + ": " + o->path() + " has no " + curve.className + " (" + where(clip, curve.line) + ")");
-                continue;
-            }
+            Component* c = curveComponent(curve, *o);
             t.component = Ref<Component>(c);
             t.field = c->type().findField(curve.fieldName);
         }

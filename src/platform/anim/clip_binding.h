@@ -1,6 +1,7 @@
 #pragma once
 // A clip's curves bound to the objects under the animated object, to write its pose there. Paths
 // are looked up once, when the clip is bound; a curve whose object is later destroyed is skipped.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,13 @@
 #include "platform/core/object.h"
 
 namespace sw {
+
+// Why a curve of a clip finds nothing to move under `root` ("nothing at Head/Mouth"), or nothing
+// when it binds.
+std::optional<std::string> unboundCurve(const ClipCurve& curve, Object& root);
+// For the checks of scene files: each curve of `clip` that would find nothing under `root`, as a
+// problem of `field`, with the clip file's line.
+void checkClipTargets(std::vector<FieldProblem>& out, const char* field, const AnimationClip& clip, Object& root);
 
 class ClipBinding {
 public:

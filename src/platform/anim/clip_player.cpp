@@ -9,7 +9,10 @@ namespace sw {
 SW_REGISTER(ClipPlayer) {
     type.field("clip", &ClipPlayer::clip)
         .enumField("wrap", &ClipPlayer::wrap, {"once", "loop"})
-        .field("playOnStart", &ClipPlayer::playOnStart);
+        .field("playOnStart", &ClipPlayer::playOnStart)
+        .check([](const ClipPlayer& p, std::vector<FieldProblem>& out) {
+            if (p.clip) checkClipTargets(out, "clip", *p.clip.clip, p.object());
+        });
     type.method("play", static_cast<void (ClipPlayer::*)()>(&ClipPlayer::play)).method("stop", &ClipPlayer::stop);
 }
 

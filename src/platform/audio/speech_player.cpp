@@ -1,16 +1,25 @@
 #include "platform/audio/speech_player.h"
 
+#include <system_error>
+
 
 namespace sw::audio {
 
-SpeechPlayer::SpeechPlayer(Mixer& mixer, std::filesystem::path folder)
-    : mixer_(mixer), folder_(std::move(folder)), source_(mixer_.createSource()) {
+SpeechPlayer::SpeechPlayer(Mixer& mixer, std::filesystem::path root, std::string language)
+    : mixer_(mixer), root_(std::move(root)), folder_(root_ / language), source_(mixer_.createSource()) {
     source_.setBus(Bus::Voice);
 }
+
+void SpeechPlayer::useLanguage(const std::string& language) { folder_ = root_ / language; }
 
 std::vector<std::string> SpeechPlayer::names() const { return oggNames(folder_); }
 
 bool SpeechPlayer::say(const std::vector<std::string>& lines, std::string& error) {
+    std::error_code noFolder;
+    if (!std::filesystem::is_directory(folder_, noFolder)) {
+        stop(); // a language with no lines yet: the text shows, unspoken
+        return true;
+    }
     std::deque<Line> opened;
     for (const std::string& name : lines) {
         std::unique_ptr<OggStream> stream = OggStream::open(folder_ / (name + ".ogg"), error);

@@ -1,6 +1,7 @@
 #pragma once
-// Spoken lines, one at a time on the voice bus (the music makes room for it), from a folder of
-// Ogg Vorbis files named by line: "briefing-level-1.ogg" says the line "briefing-level-1". Saying
+// Spoken lines, one at a time on the voice bus (the music makes room for it), from a folder per
+// language of Ogg Vorbis files named by line: "en/briefing-level-1.ogg" says the line
+// "briefing-level-1" in English. Saying
 // a line cuts off the one before, since the text it went with has gone; lines given together are
 // said one after another, as one sentence.
 #include <deque>
@@ -16,13 +17,17 @@ namespace sw::audio {
 
 class SpeechPlayer : public Subsystem {
 public:
-    SpeechPlayer(Mixer& mixer, std::filesystem::path folder);
+    // The lines are in `root`/LANGUAGE/; `language` is the one spoken until another is chosen.
+    SpeechPlayer(Mixer& mixer, std::filesystem::path root, std::string language = "en");
 
-    // The lines there are: the folder's .ogg files, by name without the extension.
+    // The lines there are in the language spoken: its .ogg files, by name without the extension.
     std::vector<std::string> names() const;
+    // Lines said from now on are in `language`; a language without its lines says nothing.
+    void useLanguage(const std::string& language);
 
     // Says `lines` in turn, at once. False, with `error` naming the file, when one can't be
-    // played; then nothing is said and what was being said goes on.
+    // played; then nothing is said and what was being said goes on. In a language that has no
+    // lines at all, nothing is said, and that is no error.
     bool say(const std::vector<std::string>& lines, std::string& error);
     void stop();
     // The line being said; "" when none.
@@ -42,6 +47,7 @@ private:
     void start(Line line);
 
     Mixer& mixer_;
+    std::filesystem::path root_;
     std::filesystem::path folder_;
     Source source_;
     std::deque<Line> next_;

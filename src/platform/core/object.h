@@ -48,6 +48,9 @@ public:
     Object* findPath(std::string_view path) const;
     std::string path() const;   // "/Root/Child/This"
     Object& root();
+    // The scene this object's tree belongs to, loaded or being built; none for a tree of its own
+    // (a template's copy source).
+    Scene* scene() { return root().scene_; }
     // Creates a child object (live at once when this object is).
     Object& addChild(std::string childName);
     // Moves this object under `newParent` (nullptr: to the roots of its scene). With

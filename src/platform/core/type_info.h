@@ -54,6 +54,7 @@ struct FieldInfo {
     const CustomFieldCodec* codec = nullptr;         // for custom kinds
     bool optional = false;                           // a reference that may be empty
     std::size_t minItems = 0;                        // lists: the fewest elements scene data may give
+    bool translatable = false;                       // a text (or list of texts) the player reads
     std::function<void*(Component&)> address;
     // Lists: element count, resize, element address.
     std::function<std::size_t(void*)> listSize;
@@ -168,6 +169,17 @@ public:
     TypeBuilder& minItems(std::size_t count) {
         assert(!info_.fields.empty() && info_.fields.back().kind == FieldKind::List && "minItems follows a list field");
         info_.fields.back().minItems = count;
+        return *this;
+    }
+
+    // The text field (or list of texts) registered last is shown to the player in English as the
+    // scene file writes it, and in the player's language through the translators' catalogue.
+    TypeBuilder& translatable() {
+        assert(!info_.fields.empty() && "translatable follows a field");
+        FieldInfo& f = info_.fields.back();
+        assert((f.kind == FieldKind::String || (f.kind == FieldKind::List && f.elementKind == FieldKind::String)) &&
+               "only texts are translated");
+        f.translatable = true;
         return *this;
     }
 

@@ -169,7 +169,7 @@ void World::keepAcrossLoads(Object& object) {
     structureChanged();
 }
 
-void World::forEachObject(const std::function<bool(Object&)>& visit) const {
+bool Scene::forEachObject(const std::function<bool(Object&)>& visit) const {
     std::function<bool(Object&)> walk = [&](Object& o) {
         if (o.destroyPending_) return true;
         if (!visit(o)) return false;
@@ -177,18 +177,27 @@ void World::forEachObject(const std::function<bool(Object&)>& visit) const {
             if (!walk(*o.children_[i])) return false;
         return true;
     };
-    for (const Scene* s : std::initializer_list<const Scene*>{scene_.get(), &kept_})
-        for (std::size_t i = 0; i < s->roots_.size(); ++i)
-            if (!walk(*s->roots_[i])) return;
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        if (!walk(*roots_[i])) return false;
+    return true;
 }
 
-Object* World::find(std::string_view name) const {
+Object* Scene::find(std::string_view name) const {
     Object* found = nullptr;
     forEachObject([&](Object& o) {
         if (o.name == name) found = &o;
         return found == nullptr;
     });
     return found;
+}
+
+void World::forEachObject(const std::function<bool(Object&)>& visit) const {
+    if (scene_->forEachObject(visit)) kept_.forEachObject(visit);
+}
+
+Object* World::find(std::string_view name) const {
+    if (Object* found = scene_->find(name)) return found;
+    return kept_.find(name);
 }
 
 Object* World::findPath(std::string_view path) const {

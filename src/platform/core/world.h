@@ -30,6 +30,12 @@ public:
     std::unique_ptr<Object> releaseRoot(Object& root);
     const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
     std::size_t indexOf(const Object& root) const;
+    // Visits every object in scene order, inactive ones too, until the visitor returns false;
+    // false when it stopped early. Destroyed ones are skipped.
+    bool forEachObject(const std::function<bool(Object&)>& visit) const;
+    // The first object named `name` in scene order (the checks of a scene being built look up
+    // what the game will find by name).
+    Object* find(std::string_view name) const;
 
 private:
     friend class World;

@@ -29,8 +29,8 @@ void InputDevices::apply(const InputEvent& event) {
             }
         }
     } else if (auto* k = std::get_if<KeyInput>(&event)) {
-        if (k->down && keys_.insert(k->key).second) ++presses_;
-        if (!k->down) keys_.erase(k->key);
+        if (k->down) notePress(k->key);
+        else keys_.erase(k->key);
     } else if (auto* b = std::get_if<GamepadButtonInput>(&event)) {
         if (b->down && padButtons_.insert({b->pad, b->button}).second) ++presses_;
         if (!b->down) padButtons_.erase({b->pad, b->button});
@@ -44,6 +44,13 @@ void InputDevices::apply(const InputEvent& event) {
         padButtons_.clear();
         padAxes_.clear();
     }
+}
+
+void InputDevices::notePress(std::int32_t key) {
+    // A key that is down already (an auto-repeat) is no new press.
+    if (!keys_.insert(key).second) return;
+    pressedKeys_.insert(key);
+    ++presses_;
 }
 
 bool InputDevices::gamepadButtonDown(int button) const {

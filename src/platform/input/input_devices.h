@@ -21,6 +21,11 @@ public:
     void apply(const InputEvent& event);
 
     bool keyDown(std::int32_t key) const { return keys_.count(key) != 0; }
+    // Went down in this frame's input, even if it is up again already: at a low frame rate a
+    // quick tap starts and ends between two frames, and it still counts once.
+    bool keyPressed(std::int32_t key) const { return pressedKeys_.count(key) != 0; }
+    // A new frame's input begins: the presses of the last one are over.
+    void forgetPresses() { pressedKeys_.clear(); }
     // On any connected controller.
     bool gamepadButtonDown(int button) const;
     // The stick or trigger deflected furthest on any controller, in [-1, 1].
@@ -37,11 +42,14 @@ public:
     std::uint64_t presses() const { return presses_; }
 
 private:
+    void notePress(std::int32_t key);
+
     struct Pointer {
         glm::vec2 position{0.0f};
         bool down = false;
     };
     std::set<std::int32_t> keys_;
+    std::set<std::int32_t> pressedKeys_;
     std::set<std::pair<int, int>> padButtons_;      // (pad, button)
     std::map<std::pair<int, int>, float> padAxes_;  // (pad, axis) -> value
     std::map<int, Pointer> pointers_;

@@ -378,7 +378,9 @@ void SceneBuilder::resolveReferences() {
         const TypeInfo& type = c.component->type();
         for (const FieldProblem& problem : type.problems(*c.component)) {
             const DocNode* at = c.node->find(problem.field);
-            report(c.context, at ? *at : *c.node, &c.component->object(), type.name + "." + problem.field, problem.message);
+            // A problem of no one field (what the object or its scene lacks) is the class's.
+            const std::string label = problem.field.empty() ? type.name : type.name + "." + problem.field;
+            report(c.context, at ? *at : *c.node, &c.component->object(), label, problem.message);
         }
     }
     checked_.clear();

@@ -11,7 +11,6 @@
 
 namespace sw {
 
-namespace {
 std::vector<std::filesystem::path> yamlFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
@@ -21,6 +20,7 @@ std::vector<std::filesystem::path> yamlFiles(const std::filesystem::path& folder
     return files;
 }
 
+namespace {
 // Files are named in messages as under the assets folder the caller gave: assets/scenes/X.yaml.
 std::string shownName(const std::filesystem::path& assetsDir, const std::filesystem::path& file) {
     return (assetsDir / "scenes" / file.filename()).generic_string();

@@ -3,11 +3,15 @@
 // every scene and template that `sitework --check-scenes` runs in CI.
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 namespace sw {
 
 class SceneRegistry;
 class TemplateLibrary;
+
+// The .yaml files of a folder, sorted by name.
+std::vector<std::filesystem::path> yamlFiles(const std::filesystem::path& folder);
 
 // Registers each assets/scenes/NAME.yaml as a scene NAME whose factory reads the file on every
 // request and, when it has errors, gives no scene and the full list. `templates` must outlive the

@@ -1,6 +1,8 @@
 #include "platform/runner/options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 
 #include "platform/services/data_dir.h"
@@ -39,6 +41,8 @@ std::string optionsHelp() {
            "  --screenshot-dir DIR  where scenario screenshots and F12 go (default: the data\n"
            "                      directory's screenshots/)\n"
            "  --check-scenes      check every scene and template file and list the errors\n"
+           "  --check-texts       check that every text of every scene fits its box in every language\n"
+           "  --extract-texts     write the texts of every scene file for translators (a .pot)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --windowed          start in a window\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
@@ -47,6 +51,8 @@ std::string optionsHelp() {
            "  --ad-delay S        seconds the simulated ad service takes to load an ad (default 1)\n"
            "  --promo-server URL  the promotion server's host (headless default: none, no network)\n"
            "  --development       a development build: ad requests use the test units\n"
+           "  --language CODE     show the game in this language: en, de, fr or es (default: the\n"
+           "                      one chosen in the settings, else the system's; headless: English)\n"
            "  --help              show this text\n"
            "\n"
            "Exit status: 0 when the run ended well and every expectation held; 1 when a scenario step\n"
@@ -74,6 +80,8 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--check-scenes") o.checkScenes = true;
+        else if (a == "--extract-texts") o.extractTexts = true;
+        else if (a == "--check-texts") o.checkTexts = true;
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.windowed = true;
         else if (a == "--scene") { if (!value(o.scene)) return r; }
@@ -113,15 +121,25 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
             (a == "--ad-fill" ? o.adFill : o.adDelay) = x;
         } else if (a == "--promo-server") {
             if (!value(o.promoServer)) return r;
-            if (!validateUrl(o.promoServer).accepted) { r.error = "--promo-server wants an http or https address, not \"" + o.promoServer + "\": " + validateUrl(o.promoServer).reason; return r; }
+            if (const UrlVerdict host = validateHostAddress(o.promoServer); !host.accepted) {
+                r.error = "--promo-server wants the promotion server's host (an http or https address without a path), not \"" +
+                          o.promoServer + "\": " + host.reason;
+                return r;
+            }
         } else if (a == "--development") { o.development = true;
+        } else if (a == "--language") {
+            if (!value(o.language)) return r;
+            if (std::find(std::begin(kLanguages), std::end(kLanguages), o.language) == std::end(kLanguages)) {
+                r.error = "--language wants one of en, de, fr, es, not \"" + o.language + "\"";
+                return r;
+            }
         } else {
             r.error = "unknown flag \"" + a + "\" (see --help)";
             return r;
         }
     }
     if (o.fullscreen && o.windowed) r.error = "--fullscreen and --windowed exclude each other";
-    else if (o.headless && !o.frames && o.scenario.empty() && !o.checkScenes) r.error = "--headless needs --scenario or --frames to know when to stop";
+    else if (o.headless && !o.frames && o.scenario.empty() && !o.checkScenes && !o.extractTexts && !o.checkTexts) r.error = "--headless needs --scenario or --frames to know when to stop";
     return r;
 }
 

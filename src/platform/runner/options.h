@@ -1,6 +1,7 @@
 #pragma once
 // The command line of the `sitework` program.
 #include <filesystem>
+#include <string_view>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,11 +10,15 @@ namespace sw {
 
 // The game's levels are numbered 1 to this; --level takes no other.
 inline constexpr int kLastLevel = 10;
+// The languages the game is translated into; English first, the language of its scene files.
+inline constexpr std::string_view kLanguages[] = {"en", "de", "fr", "es"};
 
 struct Options {
     bool headless = false;
     bool help = false;
     bool checkScenes = false;
+    bool checkTexts = false;      // check that every text fits its box in every language
+    bool extractTexts = false;    // write the translatable texts of every scene file as a .pot
     std::string scene;            // empty: the game's first scene
     std::optional<long> frames;
     double frameRate = 60;
@@ -29,6 +34,7 @@ struct Options {
     std::optional<double> adFill, adDelay;   // the simulated ad service: fill rate 0-1, load delay in s
     std::string promoServer;                 // the promotion server's host; headless: none, no traffic
     bool development = false;                // requests use the ad service's test units
+    std::string language;                    // empty: the stored choice, else the system's
 };
 
 struct OptionsParse {

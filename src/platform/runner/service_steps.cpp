@@ -42,8 +42,8 @@ void registerServiceSteps(StepRegistry& r) {
     r.add("ads", std::move(adSettings));
     r.add("promo", {1, 1, "promo HOST",
                     [](const ScenarioStep& s) -> std::optional<std::string> {
-                        const UrlVerdict verdict = validateUrl(s.args[0]);
-                        if (!verdict.accepted) return "\"" + s.args[0] + "\" is not a promotion server: " + verdict.reason;
+                        const UrlVerdict verdict = validateHostAddress(s.args[0]);
+                        if (!verdict.accepted) return "\"" + s.args[0] + "\" is not a promotion server's host: " + verdict.reason;
                         return std::nullopt;
                     },
                     [](Engine&, const ScenarioStep& s) {

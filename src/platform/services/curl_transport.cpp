@@ -1,7 +1,9 @@
 // libcurl's multi interface, owned by one network thread. Every handle is limited: http and https
 // only (redirects too), at most WebLimits::maxRedirects of them, connect, total and low-speed
 // timeouts, TLS verification on, no signals, and a size cap counted in the write callback, where
-// it also holds for bodies of unannounced size and for compressed ones.
+// it also holds for bodies of unannounced size and for compressed ones. At most
+// WebLimits::maxInFlight handles exist at once, and none waits for its name look-up when the
+// transport stops, so that quitting takes a moment whatever the servers do.
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -95,12 +97,21 @@ private:
                 if (stopping_) break;
                 taken.swap(incoming_);
             }
-            for (TransportRequest& r : taken) begin(std::move(r));
+            for (TransportRequest& r : taken) waiting_.push_back(std::move(r));
+            while (!waiting_.empty() && transfers_.size() < limits_.maxInFlight) {
+                begin(std::move(waiting_.front()));
+                waiting_.pop_front();
+            }
             int running = 0;
             curl_multi_perform(multi_, &running);
             int queued = 0;
-            while (CURLMsg* msg = curl_multi_info_read(multi_, &queued))
-                if (msg->msg == CURLMSG_DONE) end(msg->easy_handle, msg->data.result);
+            bool ended = false;
+            while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+                if (msg->msg != CURLMSG_DONE) continue;
+                end(msg->easy_handle, msg->data.result);
+                ended = true;
+            }
+            if (ended && !waiting_.empty()) continue;   // a place came free: the next one starts now
             curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
         for (auto& [easy, transfer] : transfers_) {
@@ -132,6 +143,7 @@ private:
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
@@ -184,6 +196,7 @@ private:
     CURLM* multi_ = nullptr;
     std::thread thread_;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;   // the network thread's own
+    std::deque<TransportRequest> waiting_;                    // the network thread's own
     std::mutex mutex_;
     std::condition_variable allEnded_;
     std::deque<TransportRequest> incoming_;

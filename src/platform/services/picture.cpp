@@ -4,6 +4,9 @@
 
 #include <spng.h>
 
+#include "platform/services/crc32.h"
+#include "platform/services/log_escape.h"
+
 namespace sw {
 namespace {
 
@@ -19,10 +22,34 @@ constexpr std::size_t kMaxChunkCacheBytes = 4u << 20;
 
 PictureDecode failed(std::string why) { return {{}, "the picture " + std::move(why)}; }
 
+std::uint32_t bigEndian32(std::string_view b) {
+    return std::uint32_t(static_cast<unsigned char>(b[0])) << 24 | std::uint32_t(static_cast<unsigned char>(b[1])) << 16 |
+           std::uint32_t(static_cast<unsigned char>(b[2])) << 8 | std::uint32_t(static_cast<unsigned char>(b[3]));
+}
+
+// The decoder stops reading once it has the pixels, so the checksums of the last data chunk and of
+// the end chunk would go unchecked: every chunk up to the end chunk is checked here first. Empty
+// when all are sound.
+std::string damagedChunk(std::string_view bytes) {
+    std::string_view rest = bytes.substr(kPngSignature.size());
+    while (!rest.empty()) {
+        if (rest.size() < 12) return "is cut short";
+        const std::uint32_t length = bigEndian32(rest);
+        if (length > rest.size() - 12) return "is cut short";
+        const std::string_view typeAndData = rest.substr(4, 4 + length);
+        if (crc32(typeAndData) != bigEndian32(rest.substr(8 + length)))
+            return "has a damaged " + escapeForLog(typeAndData.substr(0, 4)) + " chunk";
+        if (typeAndData.substr(0, 4) == "IEND") break;
+        rest.remove_prefix(12 + length);
+    }
+    return "";
+}
+
 } // namespace
 
 PictureDecode decodePicture(std::string_view bytes) {
     if (bytes.substr(0, kPngSignature.size()) != kPngSignature) return failed("is not a PNG file");
+    if (const std::string damage = damagedChunk(bytes); !damage.empty()) return failed("could not be decoded: it " + damage);
     std::unique_ptr<spng_ctx, ContextFreer> ctx(spng_ctx_new(0));
     if (!ctx) return failed("could not be decoded: out of memory");
     spng_set_image_limits(ctx.get(), kMaxPictureSide, kMaxPictureSide);

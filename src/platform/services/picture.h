@@ -22,8 +22,8 @@ struct PictureDecode {
 
 inline constexpr std::uint32_t kMaxPictureSide = 2048;
 
-// Checks the PNG signature, then decodes with libspng; anything else, a picture wider or taller
-// than kMaxPictureSide, or a damaged file gives an error text.
+// Checks the PNG signature and every chunk's checksum, then decodes with libspng; anything else,
+// a picture wider or taller than kMaxPictureSide, or a damaged file gives an error text.
 PictureDecode decodePicture(std::string_view bytes);
 
 } // namespace sw

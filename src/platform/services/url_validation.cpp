@@ -78,4 +78,13 @@ UrlVerdict validateUrl(std::string_view url) {
     return checkAuthority(authority);
 }
 
+UrlVerdict validateHostAddress(std::string_view url) {
+    UrlVerdict verdict = validateUrl(url);
+    if (!verdict.accepted) return verdict;
+    std::string_view rest = url.substr(url.find("//") + 2);
+    rest = rest.substr(std::min(rest.size(), rest.find_first_of("/?#")));
+    if (rest.find_first_not_of('/') != std::string_view::npos) return refuse("it has a path, a query or a fragment");
+    return verdict;
+}
+
 } // namespace sw

@@ -17,4 +17,8 @@ struct UrlVerdict {
 // and no user name or password part.
 UrlVerdict validateUrl(std::string_view url);
 
+// A server's host: an address validateUrl accepts that names nothing past the host and port (a
+// trailing '/' at most), since the paths are put after it.
+UrlVerdict validateHostAddress(std::string_view url);
+
 } // namespace sw

@@ -22,6 +22,9 @@ struct WebLimits {
     long lowSpeedBytesPerSecond = 64;  // slower than this for lowSpeedSeconds ends the download
     long lowSpeedSeconds = 10;
     long maxRedirects = 3;
+    // Downloads under way at once; the others wait their turn, as requests only, so that a burst
+    // of thousands holds neither thousands of connections nor their buffers.
+    std::size_t maxInFlight = 6;
 };
 
 struct TransportRequest {

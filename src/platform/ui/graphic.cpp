@@ -10,6 +10,7 @@ SW_REGISTER(RawImage) { type.field("texture", &RawImage::texture); }
 
 SW_REGISTER(Text) {
     type.field("text", &Text::text)
+        .translatable()
         .field("font", &Text::font)
         .field("fontSize", &Text::fontSize)
         .enumField("alignment", &Text::alignment, {"Left", "Centre", "Right"})

@@ -7,12 +7,14 @@
 #include <optional>
 
 #include "platform/core/engine.h"
+#include "platform/core/translation.h"
 #include "platform/input/input_devices.h"
 #include "platform/input/input_names.h"
 #include "platform/input/input_text.h"
 #include "platform/input/screen.h"
 #include "platform/runner/scenario.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 
@@ -141,6 +143,17 @@ void registerUiSteps(StepRegistry& r) {
         size.beforeFirstScene = std::string_view(kind) == "screen";
         r.add(kind, std::move(size));
     }
+    // The words a label shows, in the language the game speaks: the English of its scene file only
+    // when the game speaks English.
+    r.add("expect text", {2, 2, "expect text PATH \"TEXT\"", [](const ScenarioStep& s) { return checkPath(s.args[0]); },
+                          [](Engine& e, const ScenarioStep& s) {
+                              Object* o = e.world().findPath(s.args[0]);
+                              const Text* text = o ? o->getComponent<Text>() : nullptr;
+                              if (!text) return StepOutcome::fail("there is no text at " + s.args[0]);
+                              const std::string_view shown = tr(text->text);
+                              if (shown == s.args[1]) return StepOutcome::ok();
+                              return StepOutcome::fail(s.args[0] + " shows \"" + std::string(shown) + "\"");
+                          }});
     r.add("click", {1, 1, "click PATH", [](const ScenarioStep& s) { return checkPath(s.args[0]); },
                     withUi([](Engine& e, UiSystem& ui, const ScenarioStep& s) {
                         if (auto busy = pointerBusy(ui)) return StepOutcome::fail(*busy);

@@ -32,6 +32,7 @@ UiSystem::~UiSystem() {
 UiSystem* UiSystem::current() { return running; }
 
 void UiSystem::readInput(Engine& engine) {
+    InputDevices::get().forgetPresses();
     script_.advance(engine.time().unscaledNow());
     drainInput();
     // Laid out even without input, so that the frame's hooks find the elements in place.

@@ -12,9 +12,11 @@ namespace {
 class SpeechPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        test::writeTone(folder, "what-is", 0.5);
-        test::writeTone(folder, "twelve", 0.3);
-        test::writeTone(folder, "hello", 1.0);
+        const auto english = folder / "en";
+        std::filesystem::create_directories(english);
+        test::writeTone(english, "what-is", 0.5);
+        test::writeTone(english, "twelve", 0.3);
+        test::writeTone(english, "hello", 1.0);
     }
     void say(const std::vector<std::string>& lines) {
         std::string error;
@@ -64,6 +66,24 @@ TEST_F(SpeechPlayerTest, ALineThatIsNotThereSaysNothingAndLeavesWhatIsSaid) {
     EXPECT_FALSE(speech.say({"what-is", "thirteen"}, error));
     EXPECT_NE(error.find("thirteen.ogg"), std::string::npos) << error;
     EXPECT_EQ(speech.saying(), "hello");
+}
+
+TEST_F(SpeechPlayerTest, SpeaksInTheLanguageChosenAndNotInAnother) {
+    const auto german = folder / "de";
+    std::filesystem::create_directories(german);
+    test::writeTone(german, "hello", 0.5);
+    speech.useLanguage("de");
+    say({"hello"});
+    run(0.55);
+    EXPECT_EQ(speech.saying(), "") << "the German line, half a second long, is over";
+    say({"hello"});
+    speech.useLanguage("fr"); // no French lines yet: the text shows unspoken
+    say({"hello"});
+    EXPECT_EQ(speech.saying(), "") << "and the German line it cut off is not heard on";
+    speech.useLanguage("de");
+    std::string error;
+    EXPECT_FALSE(speech.say({"twelve"}, error)) << "a line missing from a language that has lines is an error";
+    EXPECT_NE(error.find("de/twelve.ogg"), std::string::npos) << error;
 }
 
 } // namespace

@@ -175,6 +175,21 @@ TEST_F(Triggers, TwoStaticCollidersNeverFire) {
     EXPECT_TRUE(logLines().empty());
 }
 
+TEST_F(Triggers, ABodysOwnTriggerNeverFiresOnItsOwnSolidParts) {
+    // A bucket's trigger sits inside the arm that carries it, on the same machine.
+    Object& machine = object("Machine");
+    body(machine);
+    logged(machine);
+    Object& arm = object("Arm", {0, 0, 0}, &machine);
+    box(arm, glm::vec3(2));
+    logged(arm);
+    Object& bucket = object("Bucket", {0.5f, 0, 0}, &machine);
+    box(bucket, glm::vec3(1), true);
+    logged(bucket);
+    steps(5);
+    EXPECT_TRUE(logLines().empty()) << ::testing::PrintToString(logLines());
+}
+
 TEST_F(Triggers, LayersThatTheSettingsKeepApartFireNothing) {
     Object& settings = object("Settings");
     settings.addComponent<PhysicsSettings>().ignoredLayerPairs = {"3 4"};

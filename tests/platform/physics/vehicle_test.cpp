@@ -86,6 +86,46 @@ TEST_F(Driving, MachinesDriveForwardTurnAndStopAnsweringWhenTheirControlIsTaken)
     }
 }
 
+TEST_F(Driving, LetGoAMachineRollsOutSlowlyAndTheBrakeStopsItSooner) {
+    // Up to speed, then the throttle let go: how far it rolls on, coasting or braking.
+    const auto rollOut = [&](DriveKind drive, float brake, float& speedAfterOneSecond) {
+        world().clear();
+        Object& ground = object("Ground", {0, -0.5f, 0});
+        box(ground, {400, 1, 400});
+        VehicleController& v = machine(drive);
+        v.brakeAxis = "Brake";
+        steps(50);
+        hold(1, 0);
+        steps(150);
+        const float top = v.forwardSpeed();
+        hold(0, 0);
+        VirtualAxes::get().set("Brake", "test", brake);
+        const float from = v.transform().position().z;
+        steps(50);
+        speedAfterOneSecond = v.forwardSpeed() / top;
+        steps(600);
+        return v.transform().position().z - from;
+    };
+    const struct {
+        DriveKind drive;
+        const char* what;
+        float keptLow, keptHigh;   // share of the top speed left a second after letting go
+    } table[] = {
+        {DriveKind::Wheels, "wheels in gear hardly slow down", 0.75f, 0.95f},
+        {DriveKind::Tracks, "tracks slow down by their acceleration, 4 m/s/s from 10 m/s", 0.55f, 0.65f},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        float coasting = 0, braking = 0;
+        const float coastDistance = rollOut(row.drive, 0, coasting);
+        const float brakeDistance = rollOut(row.drive, 1, braking);
+        EXPECT_GT(coasting, row.keptLow);
+        EXPECT_LT(coasting, row.keptHigh);
+        EXPECT_LT(brakeDistance, 0.6f * coastDistance) << "braking stops it in well under the distance it coasts";
+        EXPECT_GT(brakeDistance, 1.0f) << "but not dead on the spot";
+    }
+}
+
 TEST_F(Driving, TracksTurnInPlace) {
     VehicleController& v = machine(DriveKind::Tracks);
     steps(50);

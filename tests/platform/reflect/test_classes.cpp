@@ -56,6 +56,7 @@ SW_REGISTER(LevelSelection) {
         .method("btnSelectLevel", &LevelSelection::btnSelectLevel)
         .method("btnClose", &LevelSelection::btnClose);
 }
-SW_REGISTER(Briefings) { type.field("texts", &Briefings::texts).minItems(3); }
+SW_REGISTER(Briefings) { type.field("texts", &Briefings::texts).minItems(3).translatable(); }
+SW_REGISTER(Sign) { type.field("words", &Sign::words).translatable().field("font", &Sign::font); }
 
 } // namespace sw::test

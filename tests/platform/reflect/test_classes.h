@@ -108,7 +108,15 @@ public:
 class Briefings : public Behaviour {
     SW_TYPE(Briefings, Behaviour)
 public:
-    std::vector<std::string> texts;   // at least 3
+    std::vector<std::string> texts;   // at least 3, shown to the player
+};
+
+// A label the player reads, in a font the player doesn't.
+class Sign : public Behaviour {
+    SW_TYPE(Sign, Behaviour)
+public:
+    std::string words;   // shown to the player
+    std::string font = "Sans";
 };
 
 } // namespace sw::test

@@ -13,10 +13,10 @@ namespace sw {
 namespace {
 
 TEST(FrameLengths, ReadBackExactlyAndRunsAreShort) {
-    const std::vector<double> lengths = {1.0 / 60, 1.0 / 60, 1.0 / 60, 0.002703524, 0.1 + 0.2, 1.0 / 60};
+    const std::vector<double> lengths = {1.0 / 60, 1.0 / 60, 1.0 / 60, 0.002703524, 0.1 + 0.2, 0.05, 0.05, 1.0 / 60};
     const std::vector<std::string> words = frameLengthWords(lengths);
-    EXPECT_EQ(words.front(), "0.016666666666666666*3");
-    EXPECT_EQ(words.size(), 4u);
+    EXPECT_EQ(words, (std::vector<std::string>{"0.016666666666666666*3", "0.002703524", "0.30000000000000004", "0.05*2",
+                                               "0.016666666666666666"}));
     std::string error;
     auto back = parseFrameLengths(words, error);
     ASSERT_TRUE(back) << error;

@@ -140,5 +140,38 @@ TEST(PictureDecoding, TheDecodedPictureIsTheServedOne) {
     EXPECT_EQ(decodePicture("").error, "the picture is not a PNG file");
 }
 
+// The bytes with one byte of the chunk `type` changed: `back` bytes before the chunk's end (its
+// checksum is the last 4), in its last occurrence.
+std::string damaged(std::string png, const char* type, std::size_t back) {
+    const std::size_t at = png.rfind(type);
+    const std::size_t length = std::size_t(static_cast<unsigned char>(png[at - 2])) << 8 | static_cast<unsigned char>(png[at - 1]);
+    png[at + 4 + length + 4 - back] ^= 0x5A;
+    return png;
+}
+
+// Each chunk's checksum is checked, the last data chunk's and the end chunk's as well, which the
+// decoder itself would read past.
+TEST(PictureDecoding, EveryDamagedChunkIsRefused) {
+    const std::string good = pngBytes(8, 8);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error;   // "" when the picture decodes
+    } cases[] = {
+        {"sound", good, ""},
+        {"the header's checksum", damaged(good, "IHDR", 1), "the picture could not be decoded: it has a damaged IHDR chunk"},
+        {"the last data chunk's checksum", damaged(good, "IDAT", 1), "the picture could not be decoded: it has a damaged IDAT chunk"},
+        {"a byte of the last data chunk", damaged(good, "IDAT", 5), "the picture could not be decoded: it has a damaged IDAT chunk"},
+        {"the end chunk's checksum", damaged(good, "IEND", 4), "the picture could not be decoded: it has a damaged IEND chunk"},
+        {"a file cut inside a chunk", good.substr(0, good.size() - 3), "the picture could not be decoded: it is cut short"},
+        {"bytes after the end chunk", good + "trailing", ""},
+    };
+    for (const Case& c : cases) {
+        const PictureDecode d = decodePicture(c.bytes);
+        EXPECT_EQ(d.error, c.error) << c.what;
+        EXPECT_EQ(d.picture.rgba.empty(), *c.error != 0) << c.what;
+    }
+}
+
 } // namespace
 } // namespace sw::test

@@ -2,6 +2,7 @@
 
 #include "platform/render/gl/gl_check.h"
 #include "platform/render/passes/shaders.h"
+#include "platform/render/text/text_fit.h"
 
 #include <cmath>
 #include <cstddef>
@@ -71,22 +72,29 @@ void UiPass::add(const UiText& text) {
     if (text.text.empty()) {
         return;
     }
-    TextKey key{text.text, text.font, std::max(static_cast<int>(std::lround(text.fontSize)), 1),
-                text.wrap ? std::max(static_cast<int>(text.rect.width), 1) : 0, text.align};
-    const TextTexture& rasterised = textCache_.get(key, [this](const TextKey& k) {
-        const Image image = fonts().rasterise(k.text, {k.font, k.pixelSize, k.align, k.wrapWidth});
-        if (image.empty()) {
-            return TextTexture{};
-        }
-        return TextTexture{textures_.create(image), image.width, image.height};
-    });
-    if (rasterised.texture == kNoTexture) {
+    const int wrapWidth = text.wrap ? std::max(static_cast<int>(text.rect.width), 1) : 0;
+    const auto rasterised = [&](int pixelSize) -> const TextTexture& {
+        return textCache_.get({text.text, text.font, pixelSize, wrapWidth, text.align}, [this](const TextKey& k) {
+            const Image image = fonts().rasterise(k.text, {k.font, k.pixelSize, k.align, k.wrapWidth});
+            if (image.empty()) {
+                return TextTexture{};
+            }
+            return TextTexture{textures_.create(image), image.width, image.height};
+        });
+    };
+    const TextFit fit = fitText(std::max(static_cast<int>(std::lround(text.fontSize)), 1), text.rect.width,
+                                text.rect.height, [&](int pixelSize) {
+                                    const TextTexture& t = rasterised(pixelSize);
+                                    return std::pair{t.width, t.height};
+                                });
+    const TextTexture& drawn = rasterised(fit.pixelSize);
+    if (drawn.texture == kNoTexture) {
         return;
     }
-    const UiRect placed = placeText(text.rect, rasterised.width, rasterised.height, text.align, text.verticalAlign);
+    const UiRect placed = placeText(text.rect, drawn.width, drawn.height, text.align, text.verticalAlign);
     const std::size_t first = vertices_.size();
     appendQuad(vertices_, placed, {0.0f, 0.0f, 1.0f, 1.0f}, text.colour, text.opacity, 0.0f);
-    addVertices(rasterised.texture, first);
+    addVertices(drawn.texture, first);
 }
 
 void UiPass::draw(const UiDrawList& list, const RenderTarget& target, RenderStats& stats) {

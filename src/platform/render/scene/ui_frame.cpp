@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/translation.h"
 #include "platform/input/screen.h"
 #include "platform/particles/particle_system.h"
 #include "platform/ui/activity_indicator.h"
@@ -25,15 +26,6 @@ int spritePixels(const Rect& r) {
     int size = 32;
     while (size < longest && size < 1024) size *= 2;
     return size;
-}
-
-render::TextAlign align(TextAlignment a) {
-    switch (a) {
-    case TextAlignment::Left: return render::TextAlign::Left;
-    case TextAlignment::Centre: return render::TextAlign::Centre;
-    case TextAlignment::Right: return render::TextAlign::Right;
-    }
-    return render::TextAlign::Left;
 }
 
 render::TextVerticalAlign verticalAlign(TextVerticalAlignment a) {
@@ -67,6 +59,15 @@ void addIndicator(render::UiDrawList& out, const SpriteTextures& sprites) {
 }
 } // namespace
 
+render::TextAlign renderAlign(TextAlignment a) {
+    switch (a) {
+    case TextAlignment::Left: return render::TextAlign::Left;
+    case TextAlignment::Centre: return render::TextAlign::Centre;
+    case TextAlignment::Right: return render::TextAlign::Right;
+    }
+    return render::TextAlign::Left;
+}
+
 void collectUi(render::UiDrawList& out, const SpriteTextures& sprites) {
     out.items.clear();
     for (const UiElement& e : collectUiElements()) {
@@ -74,12 +75,12 @@ void collectUi(render::UiDrawList& out, const SpriteTextures& sprites) {
         if (auto* text = dynamic_cast<Text*>(e.graphic)) {
             if (text->text.empty()) continue;
             render::UiText t;
-            t.text = text->text;
+            t.text = tr(text->text);
             t.font = text->font;
             t.fontSize = text->fontSize * (e.canvas ? e.canvas->scaleFactor() : 1.0f);
             t.colour = rgba(e.color);
             t.rect = toUi(e.screenRect);
-            t.align = align(text->alignment);
+            t.align = renderAlign(text->alignment);
             t.verticalAlign = verticalAlign(text->verticalAlignment);
             t.wrap = text->wrap;
             t.opacity = e.alpha;

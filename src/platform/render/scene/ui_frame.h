@@ -9,10 +9,14 @@
 
 namespace sw {
 
+enum class TextAlignment;
+
 // The texture of a named sprite at about `pixels` across; kNoTexture when there is none.
 using SpriteTextures = std::function<render::TextureId(std::string_view name, int pixels)>;
 
 void collectUi(render::UiDrawList& out, const SpriteTextures& sprites);
+// A text's alignment as the renderer takes it.
+render::TextAlign renderAlign(TextAlignment alignment);
 // The particles of every enabled particle system.
 void collectParticles(std::vector<render::Particle>& out);
 
