@@ -10,6 +10,7 @@
 #include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites/sprites.h"
+#include "platform/runner/audio_steps.h"
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
 #include "platform/services/languages.h"
@@ -52,22 +53,36 @@ std::filesystem::path localeDirectory() {
     return std::filesystem::is_directory(installed, error) ? installed : std::filesystem::path(SW_LOCALE_DIR);
 }
 
+std::filesystem::path audioDirectory() {
+    std::error_code error;
+    const std::filesystem::path installed = assetsDirectory() / "audio";
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    return SW_RENDERED_AUDIO_DIR;
+}
+
+std::filesystem::path voicesDirectory() { return audioDirectory() / "voices"; }
+
 Game::Game(const Options& options, audio::AudioOutput sound)
     : options_(options), templates_(assetsDirectory() / "templates") {
     registerCoreSteps(StepRegistry::get());
     registerUiSteps(StepRegistry::get());
     registerScreenshotStep(StepRegistry::get(), shooter_);
+    registerAudioSteps(StepRegistry::get(), music_, speech_);
     shooter_.setFolder(screenshotDirectory(options_));
     setKnownSpriteNames(render::sprites::names());
     setKnownSoundNames(clips_.names());
+    setKnownMusicNames(music_.names());
+    setKnownLineNames(speech_.names());
     AnimationAssets::get().setRoot(assetsDirectory());
     ui_.setIndicatorSource(indicatorFromAppService);
     engine_.addSubsystem(tweens_);
     engine_.addSubsystem(animation_);
     engine_.addSubsystem(particles_);
     engine_.addSubsystem(sound_);
+    engine_.addSubsystem(music_);
+    engine_.addSubsystem(speech_);
     device_ = audio::openAudioDevice(mixer_, sound);
-    GameAudio::use(&mixer_, &clips_);
+    GameAudio::use(&mixer_, &clips_, &music_, &speech_);
     registerSceneFiles(engine_.scenes(), templates_, assetsDirectory());
     // A headless run is the same whatever the machine's locale: English unless it asks.
     const std::string system =
@@ -81,7 +96,9 @@ Game::~Game() {
     // The scene goes first: its destroy hooks may still play or stop sounds.
     engine_.world().clear();
     unregisterAdKit(engine_);
-    GameAudio::use(nullptr, nullptr);
+    GameAudio::use(nullptr, nullptr, nullptr, nullptr);
+    engine_.removeSubsystem(speech_);
+    engine_.removeSubsystem(music_);
     engine_.removeSubsystem(sound_);
     engine_.removeSubsystem(particles_);
     engine_.removeSubsystem(animation_);

@@ -8,6 +8,8 @@
 #include "platform/audio/audio_system.h"
 #include "platform/audio/clip_library.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/music_player.h"
+#include "platform/audio/speech_player.h"
 #include "platform/anim/animation_system.h"
 #include "platform/core/engine.h"
 #include "platform/particles/particle_simulation.h"
@@ -26,6 +28,11 @@ namespace sw {
 std::filesystem::path assetsDirectory();
 // Where the translators' compiled catalogues are: LANGUAGE/LC_MESSAGES/sitework.mo.
 std::filesystem::path localeDirectory();
+// Where the music and voices rendered at build time are: the assets' audio/ when installed, else
+// the build folder's.
+std::filesystem::path audioDirectory();
+// The spoken lines, a folder of them per language, named by line.
+std::filesystem::path voicesDirectory();
 
 class Game {
 public:
@@ -52,6 +59,8 @@ private:
     audio::Mixer mixer_;
     audio::ClipLibrary clips_;
     audio::AudioSystem sound_{mixer_, clips_};
+    audio::MusicPlayer music_{mixer_, audioDirectory() / "music"};
+    audio::SpeechPlayer speech_{mixer_, voicesDirectory()};
     std::unique_ptr<audio::AudioDevice> device_;
     TemplateLibrary templates_;
     ScreenshotTaker shooter_;

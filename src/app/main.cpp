@@ -9,6 +9,8 @@
 #include "app/window_run.h"
 #include "platform/anim/animation_assets.h"
 #include "platform/audio/clip_library.h"
+#include "platform/audio/music_player.h"
+#include "platform/audio/speech_player.h"
 #include "platform/audio/sound_ref.h"
 #include "platform/core/log.h"
 #include "platform/reflect/scene_files.h"
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
     if (options.checkScenes) {
         sw::setKnownSpriteNames(sw::render::sprites::names());
         sw::setKnownSoundNames(sw::audio::ClipLibrary().names());
+        sw::audio::Mixer mixer;
+        sw::setKnownMusicNames(sw::audio::MusicPlayer(mixer, sw::audioDirectory() / "music").names());
+        sw::setKnownLineNames(sw::audio::SpeechPlayer(mixer, sw::voicesDirectory()).names());
         sw::AnimationAssets::get().setRoot(sw::assetsDirectory());
         return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
     }

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cassert>
 
+#include "flow/game_audio.h"
 #include "flow/game_settings.h"
 #include "flow/number_words.h"
 #include "platform/core/engine.h"
@@ -145,7 +146,23 @@ void GrownUpGate::build() {
     Button& closing = button(card, "btnClose", {w - 110, h - 110, 90, 90}, kCloseColour, "X", 48);
     keys_.emplace_back(&closing.object());
     closing.addListener([this] { close(); });
+
+    // The sum is said aloud too, so that a grown-up who hears it can answer from across the room.
+    Object& speaker = createElement(card, "btnSpeaker", {20, h - 110, 90, 90});
+    Image& round = speaker.addComponent<Image>();
+    round.sprite = {"circle"};
+    round.color = kDigit;
+    Image& icon = createElement(speaker, "Icon", {12, 12, 66, 66}).addComponent<Image>();
+    icon.sprite = {"speaker"};
+    icon.raycastTarget = false;
+    speaker.addComponent<Button>().addListener([this] { sayQuestion(); });
 }
+
+std::vector<std::string> GrownUpGate::spokenQuestion() const {
+    return {"gate-what-is", "number-" + std::to_string(first_), "gate-plus", "number-" + std::to_string(second_)};
+}
+
+void GrownUpGate::sayQuestion() { GameAudio::say(spokenQuestion()); }
 
 void GrownUpGate::newSum() {
     const auto pick = [this] { return kSmallest + static_cast<int>(splitMix(seed_) % (kLargest - kSmallest + 1)); };
@@ -158,6 +175,7 @@ void GrownUpGate::newSum() {
     typed_.clear();
     if (Text* q = questionText_.get()) q->text = question_;
     showTyped();
+    sayQuestion();
 }
 
 void GrownUpGate::showTyped() {
@@ -210,6 +228,7 @@ void GrownUpGate::pass() {
 
 void GrownUpGate::close() {
     passed_ = nullptr;
+    if (GameAudio::saying().starts_with("gate-") || GameAudio::saying().starts_with("number-")) GameAudio::stopSaying();
     if (!object().destroyPending()) object().world()->destroy(object());
 }
 

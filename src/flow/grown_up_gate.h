@@ -8,8 +8,8 @@
 // does nothing.
 //
 // The card is built in code over everything else on screen, so every scene has it without a word
-// in its file; buttons are found at /GrownUpGate/Card/btnDigit0 to btnDigit9 and
-// /GrownUpGate/Card/btnClose.
+// in its file; buttons are found at /GrownUpGate/Card/btnDigit0 to btnDigit9, /GrownUpGate/Card/btnClose
+// and /GrownUpGate/Card/btnSpeaker, which says the sum again (it is said when it is asked, too).
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +42,9 @@ public:
     // The sum, as asked ("What is twenty-four plus thirty-eight?"), and its answer.
     const std::string& question() const { return question_; }
     int answer() const { return first_ + second_; }
+    // The sum as spoken lines, said when it is asked and by the card's speaker button.
+    std::vector<std::string> spokenQuestion() const;
+    void sayQuestion();
     // The digits tapped so far for this sum.
     const std::string& typed() const { return typed_; }
     // What the card says besides the sum: "", "Try again" (in the answer's place) or, while

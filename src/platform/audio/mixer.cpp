@@ -33,6 +33,7 @@ void Source::setClip(ClipPtr clip) { core().setClip(id_, std::move(clip)); }
 ClipPtr Source::clip() const { return core().clip(id_); }
 void Source::play() { core().play(id_); }
 void Source::playOneShot(ClipPtr clip, float volumeScale) { core().playOneShot(id_, std::move(clip), volumeScale); }
+void Source::playStream(std::unique_ptr<OggStream> stream) { core().playStream(id_, std::move(stream)); }
 void Source::stop() { core().stop(id_); }
 void Source::setVolume(float volume) { core().setVolume(id_, volume); }
 float Source::volume() const { return core().volume(id_); }
@@ -54,6 +55,7 @@ void Mixer::setPaused(bool paused) { core_->setPaused(paused); }
 bool Mixer::paused() const { return core_->paused(); }
 void Mixer::setBusVolume(Bus bus, float volume) { core_->setBusVolume(bus, volume); }
 float Mixer::busVolume(Bus bus) const { return core_->busVolume(bus); }
+bool Mixer::busPlaying(Bus bus) const { return core_->busPlaying(bus); }
 void Mixer::render(std::span<float> stereo) { core_->render(stereo); }
 
 } // namespace sw::audio

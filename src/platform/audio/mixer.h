@@ -4,11 +4,13 @@
 // headless run and a run with speakers have exactly the same state. A device only listens in.
 //
 // All of it is for the game thread, except Mixer::render, which a device calls from its own.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 
 #include "platform/audio/clip.h"
+#include "platform/audio/ogg_stream.h"
 
 namespace sw::audio {
 
@@ -16,9 +18,10 @@ namespace detail {
 class MixerCore;
 }
 
-// The two groups the player sets the loudness of: music, and every other sound (effects, the
-// default).
-enum class Bus { Effects, Music };
+// The groups of sounds: the player sets the loudness of music and of every other sound (effects,
+// the default); spoken lines go on a group of their own, which the music makes room for.
+enum class Bus { Effects, Music, Voice };
+inline constexpr std::size_t kBusCount = 3;
 
 // A handle to one source: what an audio component holds. Move-only; destroying it removes the
 // source (what it was playing stops). It keeps the mixer's state alive, so it is safe to destroy in
@@ -40,6 +43,9 @@ public:
     // Plays `clip` once, over whatever this source is already playing, at `volumeScale` (0..1)
     // times the source's volume. Ignores the loop flag.
     void playOneShot(ClipPtr clip, float volumeScale = 1.0f);
+    // Plays `stream` from its start in place of the clip (as play() does, so the loop flag holds,
+    // and a later play() or setClip() replaces it); one-shots go on. A stream plays only here.
+    void playStream(std::unique_ptr<OggStream> stream);
     // Stops the clip and every one-shot.
     void stop();
 
@@ -87,6 +93,8 @@ public:
     // A group's volume (clamped to 0..1, 1 at start) times each source's own is what is heard.
     void setBusVolume(Bus bus, float volume);
     float busVolume(Bus bus) const;
+    // True while any source of the group plays (also while paused).
+    bool busPlaying(Bus bus) const;
 
     // Device thread: fills `stereo` (interleaved left, right, 44,100 frames a second) with the mix.
     // Never changes anything observable.

@@ -25,7 +25,7 @@ float clampVolume(float volume) {
 
 // Moves a voice on by `frames`; false once a voice that doesn't loop has reached its end.
 bool advanceVoice(Voice& voice, double frames, bool loop) {
-    const auto length = static_cast<double>(voice.clip->frames());
+    const auto length = static_cast<double>(voice.frames());
     voice.frame += frames * voice.rate;
     if (voice.frame < length) return true;
     if (!loop) return false;
@@ -90,14 +90,22 @@ void MixerCore::play(SourceId id) {
     SourceState& source = state(id);
     if (source.main) release(std::move(*source.main), 0, source.bus);
     source.main.reset();
-    if (playable(source.clip)) source.main = Voice{.clip = source.clip, .rate = source.pitch};
+    if (playable(source.clip)) source.main = Voice{.clip = source.clip, .stream = nullptr, .rate = source.pitch};
 }
 
 void MixerCore::playOneShot(SourceId id, ClipPtr clip, float scale) {
     Lock lock(mutex_);
     SourceState& source = state(id);
     if (playable(clip))
-        source.oneShots.push_back(Voice{.clip = std::move(clip), .scale = clampVolume(scale), .rate = source.pitch});
+        source.oneShots.push_back(Voice{.clip = std::move(clip), .stream = nullptr, .scale = clampVolume(scale), .rate = source.pitch});
+}
+
+void MixerCore::playStream(SourceId id, StreamPtr stream) {
+    Lock lock(mutex_);
+    SourceState& source = state(id);
+    if (source.main) release(std::move(*source.main), 0, source.bus);
+    source.main.reset();
+    if (stream && stream->frames() > 0) source.main = Voice{.clip = nullptr, .stream = std::move(stream), .rate = source.pitch};
 }
 
 void MixerCore::stop(SourceId id) {
@@ -199,6 +207,13 @@ void MixerCore::setBusVolume(Bus bus, float volume) {
 float MixerCore::busVolume(Bus bus) const {
     Lock lock(mutex_);
     return busGain(bus);
+}
+
+bool MixerCore::busPlaying(Bus bus) const {
+    Lock lock(mutex_);
+    for (const auto& [id, source] : sources_)
+        if (source.bus == bus && (source.main || !source.oneShots.empty())) return true;
+    return false;
 }
 
 } // namespace sw::audio::detail

@@ -12,6 +12,7 @@
 
 #include "platform/audio/clip.h"
 #include "platform/audio/mixer.h"
+#include "platform/audio/ogg_stream.h"
 
 namespace sw::audio::detail {
 
@@ -19,6 +20,7 @@ using SourceId = std::uint32_t;
 
 struct Voice {
     ClipPtr clip;
+    StreamPtr stream; // instead of a clip: decoded as the speakers reach it, on the device thread
     float scale = 1;  // a one-shot's own volume; 1 for a source's clip
     double frame = 0; // position on the game clock, in frames
     double rate = 1;  // clip frames per frame of time: the source's pitch
@@ -26,6 +28,11 @@ struct Voice {
     // these, and nothing the game can observe depends on them.
     double deviceFrame = 0;
     float deviceGain = 0;
+
+    std::size_t frames() const { return clip ? clip->frames() : stream->frames(); }
+    int channels() const { return clip ? clip->channels() : stream->channels(); }
+    // Device thread only: a stream decodes as it is read.
+    float sample(std::size_t at, int channel) { return clip ? clip->sample(at, channel) : stream->sample(at, channel); }
 };
 
 struct SourceState {
@@ -47,6 +54,7 @@ public:
     ClipPtr clip(SourceId id) const;
     void play(SourceId id);
     void playOneShot(SourceId id, ClipPtr clip, float scale);
+    void playStream(SourceId id, StreamPtr stream);
     void stop(SourceId id);
     void setVolume(SourceId id, float volume);
     float volume(SourceId id) const;
@@ -64,6 +72,7 @@ public:
     bool paused() const;
     void setBusVolume(Bus bus, float volume);
     float busVolume(Bus bus) const;
+    bool busPlaying(Bus bus) const;
 
     // Device thread: adds what is playing into `stereo` (interleaved left, right), which it clears
     // first. Follows the game clock loosely: see mixer_render.cpp.
@@ -89,7 +98,7 @@ private:
     std::map<SourceId, SourceState> sources_;
     SourceId nextId_ = 1;
     bool paused_ = false;
-    float busVolumes_[2] = {1, 1}; // by Bus
+    float busVolumes_[kBusCount] = {1, 1, 1}; // by Bus
     std::vector<Release> releases_;
 };
 

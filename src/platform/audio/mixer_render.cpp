@@ -21,7 +21,7 @@ float glide(float gain, float target) {
 }
 
 void followGameClock(Voice& voice, bool loop) {
-    const auto length = static_cast<double>(voice.clip->frames());
+    const auto length = static_cast<double>(voice.frames());
     double drift = voice.deviceFrame - voice.frame;
     if (loop && std::abs(drift) > length / 2) drift -= std::copysign(length, drift);
     if (std::abs(drift) > kMaxDriftFrames * voice.rate) voice.deviceFrame = std::floor(voice.frame);
@@ -30,8 +30,8 @@ void followGameClock(Voice& voice, bool loop) {
 // Mixes `voice` into `stereo` from its device cursor. A held voice (global pause) glides to
 // silence and then keeps its place; any other voice moves on even at gain 0.
 void mixVoice(Voice& voice, bool loop, bool held, float target, std::span<float> stereo) {
-    const Clip& clip = *voice.clip;
-    const std::size_t length = clip.frames();
+    const std::size_t length = voice.frames();
+    const bool stereoVoice = voice.channels() == 2;
     if (held) target = 0;
     for (std::size_t f = 0; 2 * f < stereo.size(); ++f) {
         if (held && voice.deviceGain == 0) return;
@@ -42,8 +42,8 @@ void mixVoice(Voice& voice, bool loop, bool held, float target, std::span<float>
             at = static_cast<std::size_t>(voice.deviceFrame);
         }
         voice.deviceGain = glide(voice.deviceGain, target);
-        const float left = clip.sample(at, 0);
-        const float right = clip.channels() == 2 ? clip.sample(at, 1) : left;
+        const float left = voice.sample(at, 0);
+        const float right = stereoVoice ? voice.sample(at, 1) : left;
         stereo[2 * f] += voice.deviceGain * left;
         stereo[2 * f + 1] += voice.deviceGain * right;
         voice.deviceFrame += voice.rate;
@@ -51,7 +51,7 @@ void mixVoice(Voice& voice, bool loop, bool held, float target, std::span<float>
 }
 
 bool finished(const Voice& voice) {
-    return voice.deviceFrame >= static_cast<double>(voice.clip->frames());
+    return voice.deviceFrame >= static_cast<double>(voice.frames());
 }
 
 // Below 0.8 the mix passes untouched; above, it bends smoothly towards 0.98, so many loud sources

@@ -23,16 +23,22 @@ void InputDevices::apply(const InputEvent& event) {
         } else {
             Pointer& state = pointers_[p->pointer];
             state.position = p->position;
-            if (p->phase == PointerPhase::Down) state.down = true;
+            if (p->phase == PointerPhase::Down) {
+                state.down = true;
+                ++presses_;
+            }
         }
     } else if (auto* k = std::get_if<KeyInput>(&event)) {
         if (k->down) notePress(k->key);
         else keys_.erase(k->key);
     } else if (auto* b = std::get_if<GamepadButtonInput>(&event)) {
-        if (b->down) padButtons_.insert({b->pad, b->button});
-        else padButtons_.erase({b->pad, b->button});
+        if (b->down && padButtons_.insert({b->pad, b->button}).second) ++presses_;
+        if (!b->down) padButtons_.erase({b->pad, b->button});
     } else if (auto* a = std::get_if<GamepadAxisInput>(&event)) {
-        padAxes_[{a->pad, a->axis}] = a->value;
+        constexpr float kStickRest = 0.25f; // a stick left alone never sits quite at 0
+        float& value = padAxes_[{a->pad, a->axis}];
+        if (std::abs(value) <= kStickRest && std::abs(a->value) > kStickRest) ++presses_;
+        value = a->value;
     } else if (std::holds_alternative<DevicesReleased>(event)) {
         keys_.clear();
         padButtons_.clear();
@@ -42,7 +48,9 @@ void InputDevices::apply(const InputEvent& event) {
 
 void InputDevices::notePress(std::int32_t key) {
     // A key that is down already (an auto-repeat) is no new press.
-    if (keys_.insert(key).second) pressedKeys_.insert(key);
+    if (!keys_.insert(key).second) return;
+    pressedKeys_.insert(key);
+    ++presses_;
 }
 
 bool InputDevices::gamepadButtonDown(int button) const {

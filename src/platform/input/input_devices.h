@@ -37,6 +37,9 @@ public:
     std::optional<glm::vec2> pointerPosition(int pointer) const;
     bool pointerDown(int pointer) const;
     int pointersDown() const;
+    // How many presses there have been so far: keys, pointers and controller buttons going down,
+    // sticks leaving their rest. Counted as they come, so a tap within one frame counts too.
+    std::uint64_t presses() const { return presses_; }
 
 private:
     void notePress(std::int32_t key);
@@ -51,6 +54,7 @@ private:
     std::map<std::pair<int, int>, float> padAxes_;  // (pad, axis) -> value
     std::map<int, Pointer> pointers_;
     glm::vec2 lastPointerPosition_{0.0f};
+    std::uint64_t presses_ = 0;
 };
 
 } // namespace sw

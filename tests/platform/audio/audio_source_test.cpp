@@ -113,5 +113,29 @@ TEST(SoundField, NamesAreCheckedOnceTheClipsAreKnown) {
     setKnownSoundNames({});
 }
 
+TEST(MusicField, APieceThatIsNotThereIsALoadError) {
+    MusicRef ref;
+    std::string error;
+    setKnownMusicNames({"menu", "site"});
+    EXPECT_FALSE(musicCodec().parse(&ref, "sight", error));
+    EXPECT_EQ(error, "no music named \"sight\" (there are: menu, site)");
+    EXPECT_TRUE(musicCodec().parse(&ref, "site", error));
+    EXPECT_EQ(musicCodec().print(&ref), "site");
+    setKnownMusicNames({});
+}
+
+TEST(LineField, ALineWithoutItsFileIsALoadErrorNamingIt) {
+    LineRef ref;
+    std::string error;
+    std::vector<std::string> lines;
+    for (int n = 12; n < 50; ++n) lines.push_back("number-" + std::to_string(n));
+    setKnownLineNames(lines);
+    EXPECT_FALSE(lineCodec().parse(&ref, "number-50", error));
+    EXPECT_EQ(error, "no spoken line named \"number-50\"") << "too many lines to list them all";
+    EXPECT_TRUE(lineCodec().parse(&ref, "number-49", error));
+    EXPECT_EQ(lineCodec().print(&ref), "number-49");
+    setKnownLineNames({});
+}
+
 } // namespace
 } // namespace sw::test

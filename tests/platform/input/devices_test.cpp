@@ -24,6 +24,30 @@ TEST_F(DevicesTest, KeysAndButtonsAreHeldUntilReleasedOrTheFocusGoes) {
     EXPECT_FALSE(devices.gamepadButtonDown(0));
 }
 
+TEST_F(DevicesTest, CountsPressesAsTheyComeButNotWhatIsAlreadyHeld) {
+    struct Case {
+        const char* what;
+        InputEvent event;
+        int presses;
+    } cases[] = {
+        {"a key goes down", KeyInput{'w', true}, 1},
+        {"the same key again, still held (a repeat)", KeyInput{'w', true}, 0},
+        {"it comes up", KeyInput{'w', false}, 0},
+        {"a finger touches", PointerInput{1, PointerPhase::Down, {10, 10}}, 1},
+        {"it moves", PointerInput{1, PointerPhase::Move, {20, 10}}, 0},
+        {"it lifts", PointerInput{1, PointerPhase::Up, {20, 10}}, 0},
+        {"a controller button", GamepadButtonInput{0, 2, true}, 1},
+        {"a stick leaves its rest", GamepadAxisInput{0, 0, 0.9f}, 1},
+        {"it moves on, out of its rest still", GamepadAxisInput{0, 0, -0.9f}, 0},
+        {"a stick trembling at its rest", GamepadAxisInput{0, 1, 0.1f}, 0},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = devices.presses();
+        devices.apply(c.event);
+        EXPECT_EQ(devices.presses() - before, static_cast<std::uint64_t>(c.presses)) << c.what;
+    }
+}
+
 TEST_F(DevicesTest, AStickReadsTheControllerDeflectedFurthest) {
     devices.apply(GamepadAxisInput{1, 0, 0.3f});
     devices.apply(GamepadAxisInput{2, 0, -0.8f});

@@ -11,9 +11,9 @@ void drawArrow(SpriteCanvas& canvas, float degrees); // 0 points right, 90 up
 void drawStar(SpriteCanvas& canvas);
 void drawPlay(SpriteCanvas& canvas);
 void drawPause(SpriteCanvas& canvas);
+void drawSpeaker(SpriteCanvas& canvas);
 void drawGear(SpriteCanvas& canvas);
 void drawMusic(SpriteCanvas& canvas);
-void drawSpeaker(SpriteCanvas& canvas);
 
 void drawCrane(SpriteCanvas& canvas);
 void drawExcavator(SpriteCanvas& canvas);

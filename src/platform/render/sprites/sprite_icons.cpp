@@ -59,6 +59,19 @@ void drawPause(SpriteCanvas& canvas) {
     }
 }
 
+// A loudspeaker with two sound waves: "say it again".
+void drawSpeaker(SpriteCanvas& canvas) {
+    const std::vector<glm::vec2> cone{{0.14f, 0.38f}, {0.3f, 0.38f}, {0.5f, 0.2f}, {0.5f, 0.8f}, {0.3f, 0.62f}, {0.14f, 0.62f}};
+    canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, cone) - 0.02f; }, kWhite);
+    const glm::vec2 mouth{0.5f, 0.5f};
+    for (float radius : {0.16f, 0.3f}) {
+        // A ring, only on the side the sound goes out.
+        canvas.fill([&](glm::vec2 p) {
+            return std::max(std::abs(sdf::circle(p, mouth, radius)) - 0.035f, mouth.x + 0.06f - p.x);
+        }, kWhite);
+    }
+}
+
 void drawGear(SpriteCanvas& canvas) {
     constexpr int kTeeth = 8;
     canvas.fill([](glm::vec2 p) { return sdf::circle(p, kCentre, 0.32f); }, kWhite);
@@ -78,20 +91,6 @@ void drawMusic(SpriteCanvas& canvas) {
         canvas.fill([head](glm::vec2 p) { return sdf::segment(p, head + glm::vec2(0.1f, 0.02f), head + glm::vec2(0.1f, 0.54f), 0.035f); }, kWhite);
     }
     canvas.fill([](glm::vec2 p) { return sdf::polygon(p, {{0.37f, 0.72f}, {0.83f, 0.82f}, {0.83f, 0.94f}, {0.37f, 0.84f}}); }, kWhite);
-}
-
-void drawSpeaker(SpriteCanvas& canvas) {
-    // A loudspeaker with two sound waves coming out to the right.
-    canvas.fill([](glm::vec2 p) { return sdf::polygon(p, {{0.08f, 0.38f}, {0.26f, 0.38f}, {0.5f, 0.16f}, {0.5f, 0.84f}, {0.26f, 0.62f}, {0.08f, 0.62f}}) - 0.02f; }, kWhite);
-    for (float radius : {0.16f, 0.3f}) {
-        canvas.fill([radius](glm::vec2 p) {
-            const float ring = std::abs(sdf::circle(p, {0.5f, 0.5f}, radius)) - 0.035f;
-            // Only the part of the ring in front of the cone, within 50 degrees of straight ahead.
-            const glm::vec2 d = p - glm::vec2(0.5f, 0.5f);
-            const float ahead = std::abs(d.y) - d.x * 1.19f;
-            return std::max(ring, ahead);
-        }, kWhite);
-    }
 }
 
 } // namespace sw::render::sprites

@@ -1,0 +1,61 @@
+#pragma once
+// One step of a level, as its show-me hand knows it (the objects it names are paths from the
+// scene's roots, since a level's hints sit in a template of their own beside the level): when the step is done (a field of a behaviour
+// reaching a value, as a scenario's "expect field" reads it) and the move that does it, shown on
+// the control that makes it:
+//   Tap    the button `control` tapped;
+//   Hold   the button `control` pressed and held;
+//   Push   the stick `control` pushed `direction` (x right, y up) and held;
+//   Steer  a crane's hook `mover` brought over `target`: the stick `control` pushed the way that
+//          turns the crane (x) or runs the trolley (y) towards it, then `lower` held; first, if
+//          the hook is below `carryHeight`, `raise` held (a load is lifted before it is carried).
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/core/component.h"
+#include <string>
+
+namespace sw {
+
+class HintStep : public Behaviour {
+    SW_TYPE(HintStep, Behaviour)
+public:
+    enum class Gesture { Tap, Hold, Push, Steer };
+
+    // Done when `doneClass`.`doneField` reads `doneValue`: on `doneObject`'s component, or the
+    // class-wide field when there is no object.
+    std::string doneObject;
+    std::string doneClass;
+    std::string doneField;
+    std::string doneValue;
+
+    Gesture gesture = Gesture::Tap;
+    std::string control;
+    glm::vec3 direction{0, 1, 0};
+    std::string mover, target, pivot, lower, raise;
+    float carryHeight = 0;
+    float reach = 1;           // metres from the target that count as over it
+    // Which way the crane's stick turns it and runs its trolley: +1 when pushing right turns it
+    // the positive way about y, and pushing up runs the trolley out.
+    float turnSign = 1;
+    float reachSign = 1;
+
+    // Finds the objects the step names; what isn't there is said in the error, path and all.
+    bool resolve(std::string& error);
+    bool done() const;
+
+    // The move to show now.
+    struct Move {
+        Gesture gesture = Gesture::Tap; // Tap, Hold or Push
+        Object* control = nullptr;
+        glm::vec2 direction{0};
+    };
+    Move move() const;
+
+private:
+    struct Found {
+        Ref<Object> done, control, mover, target, pivot, lower, raise;
+    } found_;
+};
+
+} // namespace sw

@@ -1,0 +1,44 @@
+#pragma once
+// The show-me hand: when the player has made no progress on the level's next step for a while
+// (`idleSeconds`), a hand shows the move that does it on the control that makes it. It goes at
+// the first touch (a key, a finger, a controller button or stick) and comes back after the next
+// pause, and moves on with the steps as they are done. The steps are the HintStep children of its
+// object, in order; `hand` is the hand's picture, on a screen-space canvas, anchored bottom left
+// with its pivot at the fingertip.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/core/component.h"
+
+namespace sw {
+
+class RectTransform;
+
+class ShowMeHand : public Behaviour {
+    SW_TYPE(ShowMeHand, Behaviour)
+public:
+    Ref<RectTransform> hand;
+    float idleSeconds = 8;
+    // What the hand shows now, in words, for scenarios and tests: "Push Stick left",
+    // "Hold HookDown", "Tap btnDrop"; "" while it is away. Written by the hand, not by scenes.
+    std::string shown;
+
+    // The step the player is on; the number of steps once all are done.
+    std::size_t step() const { return step_; }
+
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame(float dt) override;
+
+private:
+    void hide();
+    void place(float phase);
+
+    std::size_t step_ = 0;
+    float idle_ = 0;
+    float phase_ = 0;
+    std::uint64_t pressesSeen_ = 0;
+};
+
+} // namespace sw

@@ -1,0 +1,164 @@
+// The show-me hand: it waits for a pause in progress, shows the step's move on its control, goes
+// at the first touch, comes back after the next pause, and follows the steps as they are done;
+// and the crane's steering step, which works out the move from where the hook hangs.
+#include <gtest/gtest.h>
+
+#include "flow/counter.h"
+#include "flow/hint_step.h"
+#include "flow/show_me_hand.h"
+#include "platform/core/object.h"
+#include "platform/input/input_event.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+#include "support/engine_fixture.h"
+
+namespace sw::test {
+namespace {
+
+class Hand : public EngineTest {
+protected:
+    Hand() {
+        Counter::Count = 0;
+        Object& canvas = world().create("Canvas");
+        canvas.addComponent<RectTransform>();
+        canvas.addComponent<Canvas>();
+        for (const char* name : {"Button", "Stick"}) canvas.addChild(name).addComponent<RectTransform>();
+        Object& picture = canvas.addChild("Hand");
+        handRect = &picture.addComponent<RectTransform>();
+        picture.setActive(false);
+
+        guide = &world().create("Hints");
+        guide->setActive(false);
+        step("First", "1", HintStep::Gesture::Tap, "/Canvas/Button");
+        step("Second", "2", HintStep::Gesture::Push, "/Canvas/Stick");
+        hand = &guide->addComponent<ShowMeHand>();
+        hand->hand = handRect;
+        guide->setActive(true);
+        runFrames(1);
+    }
+    ~Hand() override { Counter::Count = 0; }
+
+    void step(const char* name, const char* count, HintStep::Gesture gesture, const char* control) {
+        HintStep& s = guide->addChild(name).addComponent<HintStep>();
+        s.doneClass = "Counter";
+        s.doneField = "Count";
+        s.doneValue = count;
+        s.gesture = gesture;
+        s.control = control;
+        s.direction = {-1, 0, 0};
+    }
+    bool shown() const { return handRect->object().activeSelf(); }
+    void tapAnywhere() {
+        InputQueue::get().push(PointerInput{kMousePointer, PointerPhase::Down, {5, 5}});
+        InputQueue::get().push(PointerInput{kMousePointer, PointerPhase::Up, {5, 5}});
+        runFrames(1);
+    }
+
+    UiSystem ui{engine};
+    Object* guide = nullptr;
+    RectTransform* handRect = nullptr;
+    ShowMeHand* hand = nullptr;
+};
+
+TEST_F(Hand, ShowsTheMoveAfterAPauseAndGoesAtTheFirstTouch) {
+    runFor(7.8);
+    EXPECT_FALSE(shown());
+    runFor(0.3);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(hand->shown, "Tap Button");
+
+    tapAnywhere(); // a tap within one frame counts
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(hand->shown, "");
+    runFor(7.8);
+    EXPECT_FALSE(shown()) << "the wait starts again at the touch";
+    runFor(0.3);
+    EXPECT_TRUE(shown());
+
+    InputQueue::get().push(KeyInput{32, true});
+    runFrames(1);
+    EXPECT_FALSE(shown()) << "a key is a touch too";
+    InputQueue::get().push(KeyInput{32, false});
+}
+
+TEST_F(Hand, FollowsTheStepsAsTheyAreDone) {
+    runFor(8.1);
+    ASSERT_TRUE(shown());
+    Counter::Count = 1;
+    runFrames(1);
+    EXPECT_FALSE(shown()) << "progress puts the hand away";
+    EXPECT_EQ(hand->step(), 1u);
+    runFor(8.1);
+    EXPECT_EQ(hand->shown, "Push Stick left");
+    Counter::Count = 2;
+    runFor(9);
+    EXPECT_FALSE(shown()) << "every step done: no more hand";
+}
+
+// A crane at the origin, its hook 10 m out along +z, a target placed around it.
+class Steer : public EngineTest {
+protected:
+    Steer() {
+        for (const char* name : {"Crane", "Hook", "Target", "Stick", "Down", "Up"}) world().create(name);
+        world().find("Hook")->transform().setPosition({0, 3, 10});
+        HintStep& s = world().find("Crane")->addComponent<HintStep>();
+        s.gesture = HintStep::Gesture::Steer;
+        s.doneClass = "Counter";
+        s.doneField = "Count";
+        s.doneValue = "9";
+        s.control = "/Stick";
+        s.mover = "/Hook";
+        s.target = "/Target";
+        s.pivot = "/Crane";
+        s.lower = "/Down";
+        s.raise = "/Up";
+        s.reach = 1;
+        std::string error;
+        EXPECT_TRUE(s.resolve(error)) << error;
+        step = &s;
+    }
+    HintStep* step = nullptr;
+};
+
+TEST_F(Steer, TurnsFirstThenRunsTheTrolleyThenLowers) {
+    struct Case {
+        const char* what;
+        glm::vec3 target;
+        float carryHeight, turnSign, reachSign;
+        HintStep::Gesture gesture;
+        const char* control;
+        glm::vec2 direction;
+    } cases[] = {
+        {"round to +x: a positive turn", {10, 0, 0}, 0, 1, 1, HintStep::Gesture::Push, "Stick", {1, 0}},
+        {"the same, on a stick the other way", {10, 0, 0}, 0, -1, 1, HintStep::Gesture::Push, "Stick", {-1, 0}},
+        {"round to -x", {-7, 0, 7}, 0, 1, 1, HintStep::Gesture::Push, "Stick", {-1, 0}},
+        {"further out", {0, 0, 14}, 0, 1, 1, HintStep::Gesture::Push, "Stick", {0, 1}},
+        {"further in, trolley in on a stick pushed up", {0, 0, 6}, 0, 1, -1, HintStep::Gesture::Push, "Stick", {0, 1}},
+        {"over it, within reach", {0.5f, 0, 10.5f}, 0, 1, 1, HintStep::Gesture::Hold, "Down", {0, 0}},
+        {"over it while low with a load: still lowered", {0, 0, 10}, 5, 1, 1, HintStep::Gesture::Hold, "Down", {0, 0}},
+        {"away while low with a load: up first", {10, 0, 0}, 5, 1, 1, HintStep::Gesture::Hold, "Up", {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        world().find("Target")->transform().setPosition(c.target);
+        step->carryHeight = c.carryHeight;
+        step->turnSign = c.turnSign;
+        step->reachSign = c.reachSign;
+        const HintStep::Move move = step->move();
+        EXPECT_EQ(move.gesture, c.gesture);
+        ASSERT_NE(move.control, nullptr);
+        EXPECT_EQ(move.control->name, c.control);
+        EXPECT_EQ(move.direction, c.direction);
+    }
+}
+
+TEST_F(Steer, AnObjectThatIsNotThereIsNamed) {
+    step->target = "/Nowhere";
+    std::string error;
+    EXPECT_FALSE(step->resolve(error));
+    EXPECT_EQ(error, "/Crane: HintStep: nothing at /Nowhere");
+}
+
+} // namespace
+} // namespace sw::test
