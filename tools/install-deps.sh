@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libglx-mesa0 libgles-dev
   libbullet-dev libglm-dev libyaml-cpp-dev libpugixml-dev libcurl4-openssl-dev
   libfontconfig-dev fonts-dejavu-core libspng-dev libvorbis-dev
-  fluidsynth timgm6mb-soundfont flite vorbis-tools python3
+  fluidsynth timgm6mb-soundfont flite espeak-ng vorbis-tools python3
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth util-linux
   desktop-file-utils appstream dpkg-dev gettext

@@ -1,12 +1,13 @@
 # The game's music and spoken lines, rendered at build time from files in the repository: the
 # scores in assets/music (note data written by hand) by tools/audio/render_score.py, with
 # FluidSynth and a General MIDI sound font from Debian; the lines in assets/voices by
-# tools/audio/render_lines.py, with Flite; both through oggenc. Renders are kept in a cache
+# tools/audio/render_lines.py, with Flite (English) and eSpeak NG (German, French, Spanish); both through oggenc. Renders are kept in a cache
 # shared by every build folder, so only a changed score or line costs a render.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 find_program(SW_FLUIDSYNTH fluidsynth REQUIRED)
 find_program(SW_OGGENC oggenc REQUIRED)
 find_program(SW_FLITE flite REQUIRED)
+find_program(SW_ESPEAK espeak-ng REQUIRED)
 set(SW_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "The General MIDI sound font the music is rendered with")
 if(NOT EXISTS ${SW_SOUNDFONT})
   message(FATAL_ERROR "No sound font at ${SW_SOUNDFONT}: tools/install-deps.sh installs timgm6mb-soundfont")

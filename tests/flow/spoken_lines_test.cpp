@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "flow/game_audio.h"
+#include "flow/number_words.h"
 #include "flow/grown_up_gate.h"
 #include "flow/mission_ui.h"
 #include "flow/spoken_line.h"
@@ -15,6 +16,7 @@
 #include "platform/audio/sound_ref.h"
 #include "platform/audio/speech_player.h"
 #include "platform/core/object.h"
+#include "platform/core/translation.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/reflect/template_library.h"
 #include "platform/ui/button.h"
@@ -26,10 +28,10 @@ namespace {
 const std::filesystem::path kAssets = SW_ASSETS_DIR;
 const std::filesystem::path kVoices = std::filesystem::path(SW_RENDERED_AUDIO_DIR) / "voices";
 
-// ID -> text, from the lines file the voices are rendered from.
-std::map<std::string, std::string> lineTexts() {
+// ID -> text, from the lines file a language's voices are rendered from.
+std::map<std::string, std::string> lineTexts(const std::string& language = "en") {
     std::map<std::string, std::string> texts;
-    std::ifstream in(kAssets / "voices" / "en.lines");
+    std::ifstream in(kAssets / "voices" / (language + ".lines"));
     const std::regex line(R"re(^line (\S+) \S+ "(.*)"\s*(#.*)?$)re");
     std::smatch m;
     for (std::string row; std::getline(in, row);)
@@ -116,6 +118,45 @@ TEST_F(SpokenLines, ABriefingSaysTheLevelsLineWhileItShowsAndAgainFromItsSpeaker
     ASSERT_EQ(speech.saying(), "");
     world().findFirst<SpokenLine>()->say(); // the speaker button's call
     EXPECT_EQ(speech.saying(), "briefing-level-2");
+}
+
+// Each other language says the same lines, each as the game shows its text there: the catalogue's
+// translation, the gate's numbers in that language's words and its question's own pieces.
+TEST(SpokenLanguages, EachLanguageSaysItsOwnTextsOfTheSameLines) {
+    const std::map<std::string, std::string> english = lineTexts();
+    for (const std::string language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        Catalogue catalogue;
+        std::string error;
+        ASSERT_TRUE(catalogue.read(std::filesystem::path(SW_LOCALE_DIR) / language / "LC_MESSAGES" / "sitework.mo", error))
+            << error;
+        const std::string question(catalogue.find("What is FIRST plus SECOND?"));
+        // A piece of the question as it is said: without the spaces and question marks round it.
+        const auto piece = [](std::string text) {
+            for (bool trimmed = true; trimmed;) {
+                trimmed = false;
+                for (const std::string mark : {" ", "?", "\u00bf", "\u00a0"}) {
+                    if (text.starts_with(mark)) text.erase(0, mark.size()), trimmed = true;
+                    if (text.ends_with(mark)) text.erase(text.size() - mark.size()), trimmed = true;
+                }
+            }
+            return text;
+        };
+        const std::size_t first = question.find("FIRST"), second = question.find("SECOND");
+        const std::map<std::string, std::string> texts = lineTexts(language);
+        ASSERT_EQ(texts.size(), english.size()) << "the same lines as in English";
+        for (const auto& [id, englishText] : english) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(texts.count(id));
+            std::string wanted;
+            if (id.starts_with("number-")) wanted = numberInWords(std::stoi(id.substr(7)), language);
+            else if (id == "gate-what-is") wanted = piece(question.substr(0, first));
+            else if (id == "gate-plus") wanted = piece(question.substr(first + 5, second - first - 5));
+            else wanted = catalogue.find(englishText);
+            EXPECT_EQ(texts.at(id), wanted);
+            EXPECT_TRUE(std::filesystem::is_regular_file(kVoices / language / (id + ".ogg")));
+        }
+    }
 }
 
 TEST_F(SpokenLines, EachLevelsBriefingIsItsLine) {

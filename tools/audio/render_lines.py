@@ -3,14 +3,16 @@
 
     render_lines.py LINES OUT_FOLDER [--cache DIR] [--stamp FILE]
 
-Each line is spoken by Flite in its figure's voice, a little slower than Flite's own pace so that
-a five-year-old can follow, and written as OUT_FOLDER/ID.ogg; files of lines no longer in the list
+Each line is spoken in its figure's voice, by Flite (English) or eSpeak NG (the other languages,
+for which Flite has no voice), a little slower than the tools' own pace so that a five-year-old
+can follow, and written as OUT_FOLDER/ID.ogg; files of lines no longer in the list
 are removed, so the game knows exactly the lines there are. Renders are cached as the music's
 are (render_cache.py): a line whose text and voice didn't change is not spoken again.
 
 The lines file, a statement a line, '#' starting a comment outside a line's quotes:
 
     voice FIGURE FLITE-VOICE      who speaks, and in which of Flite's voices (flite -lv lists them)
+    voice FIGURE espeak-ng:VOICE  or in which of eSpeak NG's (de+f3: German, a woman's variant)
     line ID FIGURE "TEXT"         one line; an ID is lower case letters, digits and '-'
 """
 import argparse
@@ -27,6 +29,9 @@ import render_cache
 
 # Slower than Flite's own pace (1.0): clearer for young listeners.
 FLITE_SETTINGS = ["--setf", "duration_stretch=1.15"]
+# Words a minute, below eSpeak NG's own 175.
+ESPEAK_SETTINGS = ["-s", "140"]
+ESPEAK = "espeak-ng:"
 LINE_ID = re.compile(r"^[a-z0-9]+(-[a-z0-9]+)*$")
 SILENCE = 300       # of 32767: quieter than this at a line's ends is the silence Flite pads it with
 MARGIN_SECONDS = 0.05
@@ -63,7 +68,7 @@ def parse_lines(path):
                 raise LinesError(f"{where}: line '{line_id}' says nothing")
             lines.append((line_id, voices[figure], text))
         else:
-            raise LinesError(f"{where}: expected 'voice FIGURE FLITE-VOICE' or 'line ID FIGURE \"TEXT\"'")
+            raise LinesError(f"{where}: expected 'voice FIGURE VOICE' or 'line ID FIGURE \"TEXT\"'")
     return lines
 
 
@@ -88,7 +93,10 @@ def speak(voice, text, out, work):
     trimmed = os.path.join(work, "trimmed.wav")
     with open(text_file, "w", encoding="utf-8") as f:
         f.write(text)  # from a file, so that no text is ever read as one of Flite's options
-    subprocess.run(["flite", "-voice", voice, *FLITE_SETTINGS, "-f", text_file, "-o", wav], check=True)
+    if voice.startswith(ESPEAK):
+        subprocess.run(["espeak-ng", "-v", voice[len(ESPEAK):], *ESPEAK_SETTINGS, "-f", text_file, "-w", wav], check=True)
+    else:
+        subprocess.run(["flite", "-voice", voice, *FLITE_SETTINGS, "-f", text_file, "-o", wav], check=True)
     trim_silence(wav, trimmed)
     subprocess.run(["oggenc", "-Q", "-q", "1", "--resample", "44100", "-o", out, trimmed], check=True)
 
@@ -105,13 +113,14 @@ def main():
     except LinesError as error:
         sys.exit(str(error))
 
-    tools = (render_cache.tool_version(["flite", "--version"]), render_cache.tool_version(["oggenc", "--version"]))
+    speakers = {"espeak-ng" if voice.startswith(ESPEAK) else "flite" for _, voice, _ in lines}
+    tools = tuple(render_cache.tool_version([tool, "--version"]) for tool in sorted(speakers | {"oggenc"}))
     os.makedirs(args.out, exist_ok=True)
 
     def render(line):
         line_id, voice, text = line
         out = os.path.join(args.out, line_id + ".ogg")
-        digest = render_cache.key(voice, text, *FLITE_SETTINGS, SILENCE, MARGIN_SECONDS, __file__, render_cache.__file__, *tools)
+        digest = render_cache.key(voice, text, *FLITE_SETTINGS, *ESPEAK_SETTINGS, SILENCE, MARGIN_SECONDS, __file__, render_cache.__file__, *tools)
         render_cache.render_once(args.cache, digest, out, lambda spoken, work: speak(voice, text, spoken, work))
 
     with concurrent.futures.ThreadPoolExecutor(WORKERS) as pool:
