@@ -63,7 +63,6 @@ void ScenePass::prepare(const SceneGeometry& geometry, const FrameContext& conte
     if (shadow) {
         program_.set("uLightViewProjection", shadow->lightViewProjection);
         program_.set("uShadowNormalOffset", shadow->texelWorldSize * 1.5f);
-        program_.set("uShadowTexel", 1.0f / static_cast<float>(shadowPass.mapSize()));
     }
     shadowPass.bindMap(kShadowUnit);
 }

@@ -44,7 +44,6 @@ in vec3 vShadowCoord;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowsEnabled;
-uniform float uShadowTexel; // one texel in shadow-map uv
 uniform vec3 uSunTowards;   // unit vector towards the sun
 uniform vec3 uSunLight;     // linear colour times intensity
 uniform vec3 uAmbientSky;   // linear, times intensity
@@ -58,13 +57,9 @@ float sunVisibility() {
         any(greaterThan(vShadowCoord, vec3(1.0)))) {
         return 1.0;
     }
-    // Four hardware-filtered taps: a soft 3x3-texel penumbra.
-    float d = uShadowTexel * 0.75;
-    float lit = texture(uShadowMap, vShadowCoord + vec3(-d, -d, 0.0));
-    lit += texture(uShadowMap, vShadowCoord + vec3(d, -d, 0.0));
-    lit += texture(uShadowMap, vShadowCoord + vec3(-d, d, 0.0));
-    lit += texture(uShadowMap, vShadowCoord + vec3(d, d, 0.0));
-    return lit * 0.25;
+    // One hardware-filtered tap: the 2x2 texels around the point, blended, give a penumbra a
+    // texel wide. Every further tap costs a software rasteriser as much as the rest of the lighting.
+    return texture(uShadowMap, vShadowCoord);
 }
 
 void main() {
