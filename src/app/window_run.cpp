@@ -16,6 +16,7 @@
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/offscreen_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene/frame_time_readout.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"
@@ -96,8 +97,10 @@ int runWindowed(const Options& options) {
         engine.addSubsystem(player);
         engine.addSubsystem(drawing);
         PhysicsDebugView physicsView;
+        FrameTimeReadout frameTimes;
         drawing.addOverlaySource([&](render::UiDrawList& overlay) {
             if (const Camera* camera = Camera::drawing()) physicsView.draw(game.physics(), *camera, Screen::get().size(), overlay);
+            frameTimes.draw(Screen::get().size(), overlay);
         });
         game.screenshots().useWindow([&] {
             drawing.draw(engine);
@@ -110,6 +113,7 @@ int runWindowed(const Options& options) {
         auto last = std::chrono::steady_clock::now();
         bool running = status == 0 && !player.failed();
         bool f3Held = false;
+        bool f2Held = false;
         for (long frame = 0; running && !engine.quitRequested(); ++frame) {
             if (options.frames && frame >= *options.frames) break;
             if (!options.scenario.empty() && player.finished()) break;
@@ -128,14 +132,25 @@ int runWindowed(const Options& options) {
             last = now;
             if (*recorder) (*recorder)->beforeFrame(engine, seconds);
             engine.runFrame(seconds);
-            // F3 from the keyboard or a scenario's key step: the physics debug view.
+            // F3 from the keyboard or a scenario's key step: the physics debug view; F2: the
+            // frame-time read-out.
             const bool f3 = InputDevices::get().keyDown(SDLK_F3);
             if (f3 && !f3Held) physicsView.toggle();
             f3Held = f3;
+            const bool f2 = InputDevices::get().keyDown(SDLK_F2);
+            if (f2 && !f2Held) frameTimes.toggle();
+            f2Held = f2;
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));
                 note("Screenshot saved to " + path.string());
+            }
+            if (frameTimes.shown()) {
+                // Busy until the picture is drawn: waiting for it here, rather than in the swap,
+                // keeps the wait for the screen out of the figure.
+                gl.finish();
+                const double busy = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+                frameTimes.addFrame(seconds, busy);
             }
             gl.swapBuffers();
         }
