@@ -17,6 +17,7 @@
 #include "platform/render/gl/offscreen_target.h"
 #include "platform/render/renderer.h"
 #include "platform/render/scene/frame_time_readout.h"
+#include "platform/render/world_scale_governor.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"
@@ -98,6 +99,7 @@ int runWindowed(const Options& options) {
         engine.addSubsystem(drawing);
         PhysicsDebugView physicsView;
         FrameTimeReadout frameTimes;
+        render::WorldScaleGovernor worldScale;
         drawing.addOverlaySource([&](render::UiDrawList& overlay) {
             if (const Camera* camera = Camera::drawing()) physicsView.draw(game.physics(), *camera, Screen::get().size(), overlay);
             frameTimes.draw(Screen::get().size(), overlay);
@@ -145,13 +147,14 @@ int runWindowed(const Options& options) {
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));
                 note("Screenshot saved to " + path.string());
             }
-            if (frameTimes.shown()) {
-                // Busy until the picture is drawn: waiting for it here, rather than in the swap,
-                // keeps the wait for the screen out of the figure.
-                gl.finish();
-                const double busy = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
-                frameTimes.addFrame(seconds, busy);
-            }
+            // Busy until the picture is drawn: waiting for it here, rather than in the swap, keeps
+            // the wait for the screen out of the figure. A software rasteriser draws in the swap
+            // anyway, so the wait costs nothing there.
+            gl.finish();
+            const double busy = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+            frameTimes.addFrame(seconds, busy, renderer.worldScale());
+            worldScale.addFrame(busy);
+            renderer.setWorldScale(worldScale.scale());
             gl.swapBuffers();
         }
         game.screenshots().useWindow(nullptr);

@@ -10,15 +10,15 @@ constexpr float kFontPixels = 20.0f;
 constexpr float kMargin = 8.0f;
 } // namespace
 
-void FrameTimeReadout::addFrame(double seconds, double busySeconds) {
+void FrameTimeReadout::addFrame(double seconds, double busySeconds, float worldScale) {
     seconds_ += seconds;
     busySeconds_ += busySeconds;
     ++frames_;
     if (seconds_ < kAveragedSeconds) return;
     const double frameMs = seconds_ * 1000.0 / frames_;
     char line[64];
-    std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  busy %.1f ms", frameMs, 1000.0 / frameMs,
-                  busySeconds_ * 1000.0 / frames_);
+    std::snprintf(line, sizeof line, "%.1f ms  %.0f fps  busy %.1f ms  world %.0f%%", frameMs, 1000.0 / frameMs,
+                  busySeconds_ * 1000.0 / frames_, worldScale * 100.0f);
     text_ = line;
     seconds_ = busySeconds_ = 0;
     frames_ = 0;
@@ -27,7 +27,7 @@ void FrameTimeReadout::addFrame(double seconds, double busySeconds) {
 void FrameTimeReadout::draw(glm::vec2 viewport, render::UiDrawList& out) const {
     if (!shown_ || text_.empty()) return;
     // White on a dark band, readable over sky and ground alike.
-    const render::UiRect band{0.0f, viewport.y - (kFontPixels + 2 * kMargin), kFontPixels * 16.0f, kFontPixels + 2 * kMargin};
+    const render::UiRect band{0.0f, viewport.y - (kFontPixels + 2 * kMargin), kFontPixels * 26.0f, kFontPixels + 2 * kMargin};
     render::UiQuad back;
     back.rect = band;
     back.colour = {0.0f, 0.0f, 0.0f, 0.6f};

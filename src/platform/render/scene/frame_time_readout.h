@@ -15,10 +15,11 @@ public:
     bool shown() const { return shown_; }
     void toggle() { shown_ = !shown_; }
 
-    // One frame: the time since the last one began, and the part of it the game and the drawing
-    // took (the rest is waiting for the screen).
-    void addFrame(double seconds, double busySeconds);
-    // "16.7 ms  60 fps  busy 9.1 ms"; empty until a first half second has been measured.
+    // One frame: the time since the last one began, the part of it the game and the drawing took
+    // (the rest is waiting for the screen), and the scale the world was drawn at.
+    void addFrame(double seconds, double busySeconds, float worldScale);
+    // "16.7 ms  60 fps  busy 9.1 ms  world 75%" (the scale of the half second's last frame);
+    // empty until a first half second has been measured.
     const std::string& text() const { return text_; }
     // Adds the read-out to a viewport of this size, when shown.
     void draw(glm::vec2 viewport, render::UiDrawList& out) const;

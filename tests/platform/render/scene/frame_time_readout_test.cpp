@@ -11,14 +11,14 @@ namespace {
 TEST(FrameTimeReadout, AveragesHalfASecondOfFramesAndDrawsOnlyWhenShown) {
     FrameTimeReadout readout;
     // 29 frames of 1/60 s are not yet half a second: nothing to say.
-    for (int i = 0; i < 29; ++i) readout.addFrame(1.0 / 60, 0.004);
+    for (int i = 0; i < 29; ++i) readout.addFrame(1.0 / 60, 0.004, 1.0f);
     EXPECT_EQ(readout.text(), "");
     // The 30th closes the half second; a slow frame in it pulls the average up.
-    readout.addFrame(1.0 / 60 + 0.029, 0.033);
-    EXPECT_EQ(readout.text(), "17.6 ms  57 fps  busy 5.0 ms");
+    readout.addFrame(1.0 / 60 + 0.029, 0.033, 1.0f);
+    EXPECT_EQ(readout.text(), "17.6 ms  57 fps  busy 5.0 ms  world 100%");
     // The next half second starts afresh; the last figures stay up until it is complete.
-    readout.addFrame(0.5, 0.25);
-    EXPECT_EQ(readout.text(), "500.0 ms  2 fps  busy 250.0 ms");
+    readout.addFrame(0.5, 0.25, 0.625f);
+    EXPECT_EQ(readout.text(), "500.0 ms  2 fps  busy 250.0 ms  world 62%");
 
     render::UiDrawList overlay;
     readout.draw({1280, 720}, overlay);
