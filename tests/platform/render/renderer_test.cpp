@@ -309,6 +309,37 @@ TEST_F(RendererTest, InvisibleUiAddsNoDraw) {
     }
 }
 
+TEST_F(RendererTest, TheGroundShaderLightsAFloorAsTheSceneShaderLightsABoxTop) {
+    // The same grey top in the same place, once a floor (the ground shader) and once a box's top
+    // (the scene shader), under a high sun that puts a highlight on it and a post's shadow across
+    // it: the two pictures must agree, in the sun and in the shadow.
+    RenderFrame f = plainFrame();
+    f.camera = lookingAt({0.0f, 10.0f, -1.0f}, {0.0f, 0.0f, 0.0f});
+    f.sun.direction = {0.25f, -1.0f, 0.0f};
+    f.sun.shadows = true;
+    const glm::vec4 grey{0.6f, 0.6f, 0.6f, 1.0f};
+    const MeshInstance post = instance(box(), {-1.6f, 2.0f, 0.0f}, {1, 1, 1, 1}, {0.2f, 4.0f, 4.0f});
+    RenderFrame floor = f;
+    floor.meshes = {instance(renderer().meshes().get(MeshKey::plane(2.0f, 4.0f)), {0.0f, 0.0f, 0.0f}, grey), post};
+    RenderFrame boxTop = f;
+    boxTop.meshes = {instance(box(), {0.0f, -0.5f, 0.0f}, grey, {2.0f, 1.0f, 4.0f}), post};
+    const Image floorImage = draw(floor, kWidth, kHeight);
+    const Image boxImage = draw(boxTop, kWidth, kHeight);
+    for (const float x : {0.5f, -1.0f}) { // in the sun, in the post's shadow
+        const glm::vec2 p = worldToScreen(f.camera, {kWidth, kHeight}, {x, 0.0f, 0.0f})->pixel;
+        const Rgba8 a = pixelAt(floorImage, static_cast<int>(p.x), static_cast<int>(p.y));
+        const Rgba8 b = pixelAt(boxImage, static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_NEAR(a.r, b.r, 2) << x;
+        EXPECT_NEAR(a.g, b.g, 2) << x;
+        EXPECT_NEAR(a.b, b.b, 2) << x;
+    }
+    const glm::vec2 lit = worldToScreen(f.camera, {kWidth, kHeight}, {0.5f, 0.0f, 0.0f})->pixel;
+    const glm::vec2 shaded = worldToScreen(f.camera, {kWidth, kHeight}, {-1.0f, 0.0f, 0.0f})->pixel;
+    EXPECT_LT(brightness(pixelAt(floorImage, static_cast<int>(shaded.x), static_cast<int>(shaded.y))) + 60,
+              brightness(pixelAt(floorImage, static_cast<int>(lit.x), static_cast<int>(lit.y))))
+        << "the post's shadow";
+}
+
 TEST_F(RendererTest, AScaledWorldIsStretchedToFillAndTheUiStaysSharp) {
     RenderFrame f = plainFrame();
     MeshInstance m = instance(box(), {0, 0, 3}, {0.2f, 0.8f, 0.4f, 1.0f});
