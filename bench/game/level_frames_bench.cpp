@@ -4,11 +4,13 @@
 // frame is both played and drawn. A level is one row of the table below. The triangles, draw
 // calls, instances and particles printed are the last frame's (triangles include the shadow map).
 //
-//   bench_level_frames [--frames N] [--level N] [--shadow-map N] [--scan SECONDS] [--png-dir DIR]
+//   bench_level_frames [--frames N] [--level N] [--shadow-map N] [--world-scale S] [--scan SECONDS]
+//                      [--png-dir DIR]
 //
 // --scan draws one frame every SECONDS of the chosen levels' whole scenarios instead, printing
 // what each drew: that is how the moments in the table were found. --png-dir keeps the picture of
-// each moment (and of each one scanned).
+// each moment (and of each one scanned). --world-scale draws the 3D world at that share of the
+// width and height (the UI stays at full size).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -70,6 +72,7 @@ struct BenchOptions {
     int frames = 300;
     std::optional<int> level;
     int shadowMap = render::RendererSettings{}.shadowMapSize;
+    float worldScale = render::RendererSettings{}.worldScale;
     double scanEvery = 0;   // 0: measure the table's moments
     std::string pngDir;
 };
@@ -84,6 +87,9 @@ bool parse(int argc, char** argv, BenchOptions& o) {
             o.level = std::atoi(argv[++i]);
         } else if (arg == "--shadow-map" && hasValue) {
             o.shadowMap = std::max(1, std::atoi(argv[++i]));
+        } else if (arg == "--world-scale" && hasValue) {
+            o.worldScale = static_cast<float>(std::atof(argv[++i]));
+            if (!(o.worldScale > 0 && o.worldScale <= 1)) return false;
         } else if (arg == "--scan" && hasValue) {
             o.scanEvery = std::atof(argv[++i]);
             if (o.scanEvery <= 0) return false;
@@ -117,9 +123,9 @@ std::string freshDataDir() {
 // offscreen target.
 class LevelRun {
 public:
-    LevelRun(const LevelMoment& moment, int shadowMap, render::HeadlessGlContext& context, render::OffscreenTarget& target)
+    LevelRun(const LevelMoment& moment, const BenchOptions& o, render::HeadlessGlContext& context, render::OffscreenTarget& target)
         : moment_(moment), dataDir_(freshDataDir()), context_(context), game_(options(moment, dataDir_), audio::AudioOutput::Silent),
-          renderer_(render::RendererSettings{shadowMap}), system_(renderer_, [&target] { return target.target(); }) {}
+          renderer_(settings(o)), system_(renderer_, [&target] { return target.target(); }) {}
     ~LevelRun() {
         if (player_) game_.engine().removeSubsystem(*player_);
         std::filesystem::remove_all(dataDir_);
@@ -174,6 +180,12 @@ public:
     const render::RenderStats& stats() const { return renderer_.lastStats(); }
 
 private:
+    static render::RendererSettings settings(const BenchOptions& o) {
+        render::RendererSettings s;
+        s.shadowMapSize = o.shadowMap;
+        s.worldScale = o.worldScale;
+        return s;
+    }
     static Options options(const LevelMoment& moment, const std::string& dataDir) {
         Options o;
         o.headless = true;
@@ -199,7 +211,7 @@ void savePicture(const BenchOptions& o, render::OffscreenTarget& target, const s
 }
 
 int scan(const LevelMoment& moment, const BenchOptions& o, render::HeadlessGlContext& context, render::OffscreenTarget& target) {
-    LevelRun run(moment, o.shadowMap, context, target);
+    LevelRun run(moment, o, context, target);
     if (const std::string error = run.start(); !error.empty()) {
         std::fprintf(stderr, "level %d: %s\n", moment.level, error.c_str());
         return 1;
@@ -226,7 +238,7 @@ struct Figures {
 
 int measure(const LevelMoment& moment, const BenchOptions& o, render::HeadlessGlContext& context, render::OffscreenTarget& target,
             Figures& figures) {
-    LevelRun run(moment, o.shadowMap, context, target);
+    LevelRun run(moment, o, context, target);
     std::string error = run.start();
     if (error.empty()) error = run.playTo(moment.at);
     if (!error.empty()) {
@@ -260,8 +272,8 @@ int runRow(const LevelMoment& moment, const BenchOptions& o, bool sayRenderer) {
     if (sayRenderer) {
         std::printf("renderer: %s\n", context->description().c_str());
         if (o.scanEvery <= 0) {
-            std::printf("%dx%d, shadow map %d, %d frames per level, each played and drawn; ms per frame\n", kWidth, kHeight,
-                        o.shadowMap, o.frames);
+            std::printf("%dx%d, world at %.2f, shadow map %d, %d frames per level, each played and drawn; ms per frame\n",
+                        kWidth, kHeight, o.worldScale, o.shadowMap, o.frames);
             std::printf("%5s %6s | %8s %8s %6s | %7s | %7s %7s | %8s | %9s %6s %5s %6s  %s\n", "level", "at s", "mean", "p95", "fps",
                         "play", "draw", "p95", "cpu", "triangles", "calls", "inst", "parts", "moment");
         }

@@ -16,6 +16,8 @@
 #include "platform/render/gl/gl_context.h"
 #include "platform/render/gl/offscreen_target.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scene/frame_time_readout.h"
+#include "platform/render/world_scale_governor.h"
 #include "platform/render/scene/camera.h"
 #include "platform/render/scene/render_system.h"
 #include "platform/render/screenshot.h"
@@ -96,8 +98,11 @@ int runWindowed(const Options& options) {
         engine.addSubsystem(player);
         engine.addSubsystem(drawing);
         PhysicsDebugView physicsView;
+        FrameTimeReadout frameTimes;
+        render::WorldScaleGovernor worldScale;
         drawing.addOverlaySource([&](render::UiDrawList& overlay) {
             if (const Camera* camera = Camera::drawing()) physicsView.draw(game.physics(), *camera, Screen::get().size(), overlay);
+            frameTimes.draw(Screen::get().size(), overlay);
         });
         game.screenshots().useWindow([&] {
             drawing.draw(engine);
@@ -127,13 +132,23 @@ int runWindowed(const Options& options) {
             last = now;
             if (*recorder) (*recorder)->beforeFrame(engine, seconds);
             engine.runFrame(seconds);
-            // F3 from the keyboard or a scenario's key step: the physics debug view.
+            // F3 from the keyboard or a scenario's key step: the physics debug view; F2: the
+            // frame-time read-out. A tap shorter than a frame counts.
             if (InputDevices::get().keyPressed(SDLK_F3)) physicsView.toggle();
+            if (InputDevices::get().keyPressed(SDLK_F2)) frameTimes.toggle();
             if (screenshot) {
                 const std::filesystem::path path = screenshotPath(options);
                 render::writePng(path.string(), render::readFramebuffer(gl.target()));
                 note("Screenshot saved to " + path.string());
             }
+            // Busy until the picture is drawn: waiting for it here, rather than in the swap, keeps
+            // the wait for the screen out of the figure. A software rasteriser draws in the swap
+            // anyway, so the wait costs nothing there.
+            gl.finish();
+            const double busy = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+            frameTimes.addFrame(seconds, busy, renderer.worldScale());
+            worldScale.addFrame(busy);
+            renderer.setWorldScale(worldScale.scale());
             gl.swapBuffers();
         }
         game.screenshots().useWindow(nullptr);

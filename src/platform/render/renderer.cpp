@@ -33,7 +33,28 @@ struct Renderer::Passes {
     UiPass ui;
 };
 
-Renderer::Renderer(RendererSettings settings) : passes_(std::make_unique<Passes>(textures_, settings)) {}
+Renderer::Renderer(RendererSettings settings) : passes_(std::make_unique<Passes>(textures_, settings)) {
+    setWorldScale(settings.worldScale);
+}
+
+void Renderer::setWorldScale(float scale) {
+    // The smallest scale still leaves a picture: a sixteenth of the width and height.
+    worldScale_ = std::isfinite(scale) ? std::clamp(scale, 1.0f / 16.0f, 1.0f) : 1.0f;
+}
+
+RenderTarget Renderer::worldTarget(const RenderTarget& target) {
+    if (worldScale_ >= 1.0f) {
+        scaledWorld_.reset();
+        return target;
+    }
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width) * worldScale_)));
+    const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height) * worldScale_)));
+    if (!scaledWorld_ || scaledWorld_->target().width != width || scaledWorld_->target().height != height) {
+        scaledWorld_.reset();
+        scaledWorld_ = std::make_unique<OffscreenTarget>(width, height);
+    }
+    return scaledWorld_->target();
+}
 
 Renderer::~Renderer() = default;
 
@@ -97,14 +118,15 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
     assert(target.width > 0 && target.height > 0);
     stats_ = {};
     Passes& p = *passes_;
-    const FrameContext context = makeFrameContext(frame, target);
+    const RenderTarget world = worldTarget(target);
+    const FrameContext context = makeFrameContext(frame, world);
 
     std::optional<ShadowProjection> shadow;
     if (frame.sun.shadows) {
-        const float aspect = static_cast<float>(target.width) / static_cast<float>(target.height);
+        const float aspect = static_cast<float>(world.width) / static_cast<float>(world.height);
         shadow = fitShadow(frame.camera, aspect, -context.sunTowards, frame.sun.shadowDistance, p.shadow.mapSize());
     }
-    stats_.instances = buildSceneGeometry(frame.meshes, meshes_, geometryView(frame, context, target, shadow), p.geometry);
+    stats_.instances = buildSceneGeometry(frame.meshes, meshes_, geometryView(frame, context, world, shadow), p.geometry);
     stats_.triangles = p.geometry.triangleCount();
     if (p.geometry.shadowIndices.empty()) {
         shadow.reset(); // nothing to darken anything with
@@ -112,7 +134,7 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
         p.shadow.draw(*shadow, p.geometry, stats_);
     }
 
-    clearTarget(target, frame.camera);
+    clearTarget(world, frame.camera);
     p.scene.prepare(p.geometry, context, shadow, p.shadow);
     p.scene.drawOpaque(p.geometry, textures_, stats_);
     if (frame.camera.background == Background::Sky) {
@@ -121,6 +143,16 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
     }
     p.scene.drawTransparent(p.geometry, textures_, stats_);
     p.particles.draw(frame.particles, context, stats_);
+    if (world.framebuffer != target.framebuffer) {
+        // Stretched smoothly to the target's size; the UI then goes over it at full size.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, world.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
+        glBlitFramebuffer(0, 0, world.width, world.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+        glViewport(0, 0, target.width, target.height);
+        ++stats_.drawCalls;
+    }
 
     p.ui.beginFrame();
     p.ui.draw(frame.ui, target, stats_);

@@ -7,6 +7,7 @@
 #include "platform/render/render_frame.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/render_target.h"
+#include "platform/render/gl/offscreen_target.h"
 #include "platform/render/gl/texture_store.h"
 
 #include <map>
@@ -18,8 +19,11 @@
 namespace sw::render {
 
 struct RendererSettings {
-    int shadowMapSize = 2048;
+    int shadowMapSize = 1024;
     std::size_t textCacheBytes = 16u << 20;
+    // The share of the target's width and height the 3D world is drawn at (then stretched to
+    // fill it); the UI and text are always drawn at the target's own size. In (0, 1].
+    float worldScale = 1.0f;
 };
 
 class Renderer {
@@ -41,8 +45,15 @@ public:
 
     void render(const RenderFrame& frame, const RenderTarget& target);
     const RenderStats& lastStats() const { return stats_; }
+    // See RendererSettings::worldScale; clamped into (0, 1].
+    void setWorldScale(float scale);
+    float worldScale() const { return worldScale_; }
 
 private:
+    // Where the world is drawn for this target: the target itself at full scale, else a smaller
+    // framebuffer of the renderer's own.
+    RenderTarget worldTarget(const RenderTarget& target);
+
     struct Passes;
 
     MeshCache meshes_;
@@ -59,6 +70,8 @@ private:
     };
     std::map<std::pair<std::string, int>, TextureId, SpriteKeyLess> sprites_;
     RenderStats stats_;
+    float worldScale_ = 1.0f;
+    std::unique_ptr<OffscreenTarget> scaledWorld_;
 };
 
 } // namespace sw::render

@@ -96,6 +96,30 @@ TEST_F(TestScene, TheBoxCastsAShadowAwayFromTheSun) {
     EXPECT_GT(brightness(unshaded), brightness(shadedPixel) + 60);
 }
 
+TEST_F(TestScene, TheShadowMapIsDrawnAgainOnlyWhenACasterOrTheSunMoves) {
+    const RenderFrame f = scene();
+    draw(f, kWidth, kHeight);
+    const Image still = draw(f, kWidth, kHeight);
+    const std::size_t stillCalls = renderer().lastStats().drawCalls;
+    const glm::vec2 shaded = screenOf(f, {1.3f, 0.0f, 0.0f});
+    const glm::vec2 lit = screenOf(f, {-1.3f, 0.0f, 0.0f});
+    EXPECT_LT(brightness(pixelAt(still, static_cast<int>(shaded.x), static_cast<int>(shaded.y))) + 60,
+              brightness(pixelAt(still, static_cast<int>(lit.x), static_cast<int>(lit.y))))
+        << "the kept map still darkens the ground";
+
+    RenderFrame boxMoved = f;
+    boxMoved.meshes[1].model[3].z += 0.5f;
+    RenderFrame sunMoved = f;
+    sunMoved.sun.direction.z += 0.2f;
+    const std::pair<const char*, const RenderFrame*> changes[] = {{"a caster moved", &boxMoved}, {"the sun moved", &sunMoved}};
+    for (const auto& [what, changed] : changes) {
+        draw(*changed, kWidth, kHeight);
+        EXPECT_EQ(renderer().lastStats().drawCalls, stillCalls + 1) << what;
+        draw(f, kWidth, kHeight);
+        EXPECT_EQ(renderer().lastStats().drawCalls, stillCalls + 1) << what << ", and back";
+    }
+}
+
 TEST_F(TestScene, PanelFillsTheBottomLeftCorner) {
     const Image image = draw(scene(), kWidth, kHeight);
     for (auto [x, y] : {std::pair{0, 0}, std::pair{59, 39}, std::pair{30, 20}}) {
@@ -250,6 +274,95 @@ TEST_F(RendererTest, UiDrawsInListOrderWithOpacityAndOverlaysOnTop) {
     EXPECT_EQ(pixelAt(image, 45, 30), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(pixelAt(image, 55, 30), (Rgba8{0, 0, 255, 255}));
     EXPECT_EQ(pixelAt(image, 70, 30), (Rgba8{0, 255, 0, 255}));
+}
+
+TEST_F(RendererTest, InvisibleUiAddsNoDraw) {
+    // Each case is one visible quad under an invisible element that covers the whole target: a
+    // clear colour, a faded group, and the same for text.
+    UiQuad clearQuad = quad({0, 0, 64, 48}, {1, 1, 1, 0});
+    UiQuad fadedQuad = quad({0, 0, 64, 48}, {1, 1, 1, 1});
+    fadedQuad.opacity = 0.0f;
+    UiText clearText;
+    clearText.text = "Sitework";
+    clearText.rect = {0, 0, 64, 48};
+    clearText.colour = {1, 1, 1, 0};
+    UiText fadedText = clearText;
+    fadedText.colour.a = 1.0f;
+    fadedText.opacity = 0.0f;
+    const std::pair<const char*, std::variant<UiQuad, UiText>> cases[] = {
+        {"a quad of colour alpha 0", clearQuad},
+        {"a quad of opacity 0", fadedQuad},
+        {"text of colour alpha 0", clearText},
+        {"text of opacity 0", fadedText},
+    };
+    RenderFrame visible = plainFrame();
+    visible.ui.add(quad({10, 10, 20, 20}, {1, 0, 0, 1}));
+    draw(visible, 64, 48);
+    const RenderStats alone = renderer().lastStats();
+    for (const auto& [what, invisible] : cases) {
+        RenderFrame f = visible;
+        f.ui.items.push_back(invisible);
+        const Image image = draw(f, 64, 48);
+        EXPECT_EQ(renderer().lastStats().drawCalls, alone.drawCalls) << what;
+        EXPECT_EQ(renderer().lastStats().uiQuads, alone.uiQuads) << what;
+        EXPECT_EQ(pixelAt(image, 20, 20), (Rgba8{255, 0, 0, 255})) << what;
+    }
+}
+
+TEST_F(RendererTest, TheGroundShaderLightsAFloorAsTheSceneShaderLightsABoxTop) {
+    // The same grey top in the same place, once a floor (the ground shader) and once a box's top
+    // (the scene shader), under a high sun that puts a highlight on it and a post's shadow across
+    // it: the two pictures must agree, in the sun and in the shadow.
+    RenderFrame f = plainFrame();
+    f.camera = lookingAt({0.0f, 10.0f, -1.0f}, {0.0f, 0.0f, 0.0f});
+    f.sun.direction = {0.25f, -1.0f, 0.0f};
+    f.sun.shadows = true;
+    const glm::vec4 grey{0.6f, 0.6f, 0.6f, 1.0f};
+    const MeshInstance post = instance(box(), {-1.6f, 2.0f, 0.0f}, {1, 1, 1, 1}, {0.2f, 4.0f, 4.0f});
+    RenderFrame floor = f;
+    floor.meshes = {instance(renderer().meshes().get(MeshKey::plane(2.0f, 4.0f)), {0.0f, 0.0f, 0.0f}, grey), post};
+    RenderFrame boxTop = f;
+    boxTop.meshes = {instance(box(), {0.0f, -0.5f, 0.0f}, grey, {2.0f, 1.0f, 4.0f}), post};
+    const Image floorImage = draw(floor, kWidth, kHeight);
+    const Image boxImage = draw(boxTop, kWidth, kHeight);
+    for (const float x : {0.5f, -1.0f}) { // in the sun, in the post's shadow
+        const glm::vec2 p = worldToScreen(f.camera, {kWidth, kHeight}, {x, 0.0f, 0.0f})->pixel;
+        const Rgba8 a = pixelAt(floorImage, static_cast<int>(p.x), static_cast<int>(p.y));
+        const Rgba8 b = pixelAt(boxImage, static_cast<int>(p.x), static_cast<int>(p.y));
+        EXPECT_NEAR(a.r, b.r, 2) << x;
+        EXPECT_NEAR(a.g, b.g, 2) << x;
+        EXPECT_NEAR(a.b, b.b, 2) << x;
+    }
+    const glm::vec2 lit = worldToScreen(f.camera, {kWidth, kHeight}, {0.5f, 0.0f, 0.0f})->pixel;
+    const glm::vec2 shaded = worldToScreen(f.camera, {kWidth, kHeight}, {-1.0f, 0.0f, 0.0f})->pixel;
+    EXPECT_LT(brightness(pixelAt(floorImage, static_cast<int>(shaded.x), static_cast<int>(shaded.y))) + 60,
+              brightness(pixelAt(floorImage, static_cast<int>(lit.x), static_cast<int>(lit.y))))
+        << "the post's shadow";
+}
+
+TEST_F(RendererTest, AScaledWorldIsStretchedToFillAndTheUiStaysSharp) {
+    RenderFrame f = plainFrame();
+    MeshInstance m = instance(box(), {0, 0, 3}, {0.2f, 0.8f, 0.4f, 1.0f});
+    m.material.lit = false;
+    f.meshes.push_back(m);
+    f.ui.add(quad({11, 7, 1, 1}, {1, 1, 1, 1})); // one pixel
+    // The box's edges are hard at full size and soft when stretched from half size.
+    auto softEdgePixels = [](const Image& image) {
+        int soft = 0;
+        for (int x = 0; x < 64; ++x) soft += pixelAt(image, x, 24).g > 10 && pixelAt(image, x, 24).g < 194 ? 1 : 0;
+        return soft;
+    };
+    EXPECT_EQ(softEdgePixels(draw(f, 64, 48)), 0);
+    renderer().setWorldScale(0.5f);
+    const Image image = draw(f, 64, 48);
+    renderer().setWorldScale(1.0f);
+    EXPECT_GT(softEdgePixels(image), 0);
+    const Rgba8 centre = pixelAt(image, 32, 24);
+    EXPECT_NEAR(centre.g, 204, 2) << "the world fills the target";
+    EXPECT_EQ(pixelAt(image, 2, 2), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(image, 11, 7), (Rgba8{255, 255, 255, 255})) << "the UI is drawn at full size";
+    EXPECT_EQ(pixelAt(image, 12, 7), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(pixelAt(image, 11, 8), (Rgba8{0, 0, 0, 255}));
 }
 
 TEST_F(RendererTest, TexturesShowTheRightWayUpThroughTheirUvRect) {

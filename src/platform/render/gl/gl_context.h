@@ -51,6 +51,8 @@ public:
 
     void makeCurrent();
     void swapBuffers();
+    // Waits until every command sent so far has been carried out (for timing).
+    void finish();
     // The window's default framebuffer at its current drawable size.
     RenderTarget target() const;
 

@@ -44,6 +44,10 @@ void WindowGlContext::swapBuffers() {
     SDL_GL_SwapWindow(window_);
 }
 
+void WindowGlContext::finish() {
+    glFinish();
+}
+
 RenderTarget WindowGlContext::target() const {
     int width = 0;
     int height = 0;

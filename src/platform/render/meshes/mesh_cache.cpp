@@ -73,6 +73,19 @@ MeshBounds boundsOf(const MeshData& mesh) {
     return b;
 }
 
+std::optional<glm::vec3> flatNormalOf(const MeshData& mesh) {
+    if (mesh.vertices.empty()) {
+        return std::nullopt;
+    }
+    const glm::vec3 first = mesh.vertices.front().normal;
+    for (const Vertex& v : mesh.vertices) {
+        if (v.normal != first) {
+            return std::nullopt;
+        }
+    }
+    return first;
+}
+
 } // namespace
 
 MeshData buildMesh(const MeshKey& key) {
@@ -101,6 +114,7 @@ MeshId MeshCache::get(const MeshKey& key) {
     entry->key = key;
     entry->data = buildMesh(key);
     entry->bounds = boundsOf(entry->data);
+    entry->flatNormal = flatNormalOf(entry->data);
     meshes_.push_back(std::move(entry));
     const auto id = static_cast<MeshId>(meshes_.size());
     meshes_.back()->lods[0] = id;
@@ -116,6 +130,11 @@ const MeshData& MeshCache::data(MeshId id) const {
 const MeshBounds& MeshCache::bounds(MeshId id) const {
     assert(contains(id));
     return meshes_[id - 1]->bounds;
+}
+
+std::optional<glm::vec3> MeshCache::flatNormal(MeshId id) const {
+    assert(contains(id));
+    return meshes_[id - 1]->flatNormal;
 }
 
 MeshId MeshCache::lod(MeshId id, int level) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -58,6 +59,8 @@ public:
     // The mesh behind an id that get() returned.
     const MeshData& data(MeshId id) const;
     const MeshBounds& bounds(MeshId id) const;
+    // The one normal of a mesh whose vertices all share it (a plane), in its own space.
+    std::optional<glm::vec3> flatNormal(MeshId id) const;
     // The mesh to draw at a level of detail: level 0 is the mesh itself, each level about half the
     // segments of the one before. Made on first use.
     MeshId lod(MeshId id, int level);
@@ -69,6 +72,7 @@ private:
         MeshKey key;
         MeshData data;
         MeshBounds bounds;
+        std::optional<glm::vec3> flatNormal;
         std::array<MeshId, kLodLevels> lods{}; // kNoMesh until asked for
     };
     std::map<MeshKey, MeshId> ids_;

@@ -23,7 +23,10 @@ struct Candidate {
     const MeshInstance* instance;
     MeshId mesh; // after level of detail
     float depth; // of the far side of the bounds, along the camera's forward axis
+    bool flatGround;
 };
+
+
 
 struct WorldSphere {
     glm::vec3 centre;
@@ -51,6 +54,16 @@ glm::mat3 normalTransform(const glm::mat4& model) {
 
 bool mirrors(const glm::mat4& model) {
     return glm::dot(glm::vec3(model[0]), glm::cross(glm::vec3(model[1]), glm::vec3(model[2]))) < 0.0f;
+}
+
+// Lit, opaque, every normal the same and that one pointing up (within about 8 degrees): a floor.
+bool isFlatGround(const MeshInstance& instance, const MeshCache& meshes, MeshId mesh) {
+    if (!instance.material.lit || instance.material.transparent) return false;
+    const std::optional<glm::vec3> normal = meshes.flatNormal(mesh);
+    if (!normal) return false;
+    const glm::vec3 world = normalTransform(instance.model) * *normal * (mirrors(instance.model) ? -1.0f : 1.0f);
+    const float length = glm::length(world);
+    return length > 0.0f && world.y / length > 0.99f;
 }
 
 // Appends triangle indices; a mirroring matrix turns triangles inside out, so their order flips.
@@ -103,10 +116,10 @@ void appendRanges(const std::vector<Candidate>& order, const MeshCache& meshes, 
         appendSceneMesh(meshes.data(c.mesh), *c.instance, out);
         const auto count = static_cast<std::uint32_t>(out.indices.size()) - first;
         const TextureId texture = c.instance->material.texture;
-        if (!ranges.empty() && ranges.back().texture == texture) {
+        if (!ranges.empty() && ranges.back().texture == texture && ranges.back().flatGround == c.flatGround) {
             ranges.back().indexCount += count;
         } else {
-            ranges.push_back({texture, first, count});
+            ranges.push_back({texture, first, count, c.flatGround});
         }
     }
 }
@@ -157,7 +170,8 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
             // Sorting by the far side puts large things that everything stands on (the ground)
             // after what stands on them, so their hidden pixels are never shaded.
             const float depth = glm::dot(sphere.centre - view.cameraPosition, view.cameraForward) + sphere.radius;
-            const Candidate c{&instance, meshes.lod(instance.mesh, lodLevelFor(pixels)), depth};
+            const MeshId mesh = meshes.lod(instance.mesh, lodLevelFor(pixels));
+            const Candidate c{&instance, mesh, depth, isFlatGround(instance, meshes, mesh)};
             (instance.material.transparent ? transparent : opaque).push_back(c);
         }
         if (sun && instance.castsShadow && !instance.material.transparent &&
@@ -169,8 +183,10 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
         }
     }
 
+    // Ground last: everything stands on it, so its hidden pixels are never shaded.
     std::sort(opaque.begin(), opaque.end(), [](const Candidate& a, const Candidate& b) {
-        return std::tie(a.instance->material.texture, a.depth) < std::tie(b.instance->material.texture, b.depth);
+        return std::tie(a.flatGround, a.instance->material.texture, a.depth) <
+               std::tie(b.flatGround, b.instance->material.texture, b.depth);
     });
     // Far to near; at equal depth in the frame's order (instances sit in one list, so their
     // addresses give it), as a stable sort would leave them, without its buffer.

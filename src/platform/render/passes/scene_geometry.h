@@ -3,7 +3,7 @@
 // A software rasteriser pays a fixed price for every instance it draws, far more than this costs:
 // so instances outside the view are dropped, small ones take coarser meshes, and the rest are
 // transformed here. Opaque triangles go near to far (hidden pixels are rejected before shading),
-// transparent ones far to near. Shadow casters get their own culling and level of detail.
+// flat ground after the rest, transparent ones far to near. Shadow casters get their own culling and level of detail.
 #include "platform/render/render_frame.h"
 
 #include <cstdint>
@@ -28,6 +28,7 @@ struct GeometryRange {
     TextureId texture;
     std::uint32_t firstIndex;
     std::uint32_t indexCount;
+    bool flatGround = false; // opaque, lit, flat and facing up: drawn with the cheaper ground shader
 };
 
 struct SceneGeometry {

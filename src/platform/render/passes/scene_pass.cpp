@@ -21,8 +21,13 @@ const void* byteOffset(std::size_t bytes) {
 } // namespace
 
 ScenePass::ScenePass()
-    : program_("scene", {shaders::kVersion, shaders::kCommon, shaders::kSceneVertex},
-               {shaders::kVersion, shaders::kCommon, shaders::kSceneFragment}) {
+    : program_("scene", {shaders::kVersion, shaders::kCommon, shaders::kSceneVertexInputs, shaders::kSceneVertex},
+               {shaders::kVersion, shaders::kCommon, shaders::kSceneLight, shaders::kSceneSurface, shaders::kSceneFragment}),
+      flatGround_("flat ground",
+                  {shaders::kVersion, shaders::kCommon, shaders::kSceneLight, shaders::kSceneVertexInputs,
+                   shaders::kFlatGroundVertex},
+                  {shaders::kVersion, shaders::kCommon, shaders::kSceneLight, shaders::kSceneSurface,
+                   shaders::kFlatGroundFragment}) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     vertices_.bind();
@@ -49,21 +54,22 @@ void ScenePass::prepare(const SceneGeometry& geometry, const FrameContext& conte
     vertices_.upload(geometry.vertices);
     indices_.upload(geometry.indices);
 
-    program_.use();
-    program_.set("uViewProjection", context.viewProjection);
-    program_.set("uCameraPosition", context.cameraPosition);
-    program_.set("uSunTowards", context.sunTowards);
-    program_.set("uSunLight", context.sunLight);
-    program_.set("uAmbientSky", context.ambientSky);
-    program_.set("uAmbientGround", context.ambientGround);
-    setFogUniforms(program_, context);
-    program_.set("uTexture", kTextureUnit);
-    program_.set("uShadowMap", kShadowUnit);
-    program_.set("uShadowsEnabled", shadow ? 1.0f : 0.0f);
-    if (shadow) {
-        program_.set("uLightViewProjection", shadow->lightViewProjection);
-        program_.set("uShadowNormalOffset", shadow->texelWorldSize * 1.5f);
-        program_.set("uShadowTexel", 1.0f / static_cast<float>(shadowPass.mapSize()));
+    for (ShaderProgram* program : {&program_, &flatGround_}) {
+        program->use();
+        program->set("uViewProjection", context.viewProjection);
+        program->set("uCameraPosition", context.cameraPosition);
+        program->set("uSunTowards", context.sunTowards);
+        program->set("uSunLight", context.sunLight);
+        program->set("uAmbientSky", context.ambientSky);
+        program->set("uAmbientGround", context.ambientGround);
+        setFogUniforms(*program, context);
+        program->set("uTexture", kTextureUnit);
+        program->set("uShadowMap", kShadowUnit);
+        program->set("uShadowsEnabled", shadow ? 1.0f : 0.0f);
+        if (shadow) {
+            program->set("uLightViewProjection", shadow->lightViewProjection);
+            program->set("uShadowNormalOffset", shadow->texelWorldSize * 1.5f);
+        }
     }
     shadowPass.bindMap(kShadowUnit);
 }
@@ -98,9 +104,9 @@ void ScenePass::drawTransparent(const SceneGeometry& geometry, const TextureStor
 }
 
 void ScenePass::draw(const std::vector<GeometryRange>& ranges, const TextureStore& textures, RenderStats& stats) {
-    program_.use();
     glBindVertexArray(vertexArray_);
     for (const GeometryRange& range : ranges) {
+        (range.flatGround ? flatGround_ : program_).use();
         textures.bind(range.texture, kTextureUnit);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.indexCount), GL_UNSIGNED_INT,
                        byteOffset(range.firstIndex * sizeof(std::uint32_t)));

@@ -33,6 +33,7 @@ private:
     void draw(const std::vector<GeometryRange>& ranges, const TextureStore& textures, RenderStats& stats);
 
     ShaderProgram program_;
+    ShaderProgram flatGround_;
     std::uint32_t vertexArray_ = 0;
     StreamBuffer vertices_{StreamBuffer::Kind::Vertices};
     StreamBuffer indices_{StreamBuffer::Kind::Indices};

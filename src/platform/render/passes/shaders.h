@@ -5,8 +5,13 @@ namespace sw::render::shaders {
 extern const char* const kVersion;
 extern const char* const kCommon; // colour space and fog helpers
 
+extern const char* const kSceneLight;        // the sun and ambient light, either stage
+extern const char* const kSceneVertexInputs; // world vertex attributes, shadow lookup
+extern const char* const kSceneSurface;      // surface colour, shadow map and fog, fragment stage
 extern const char* const kSceneVertex;
 extern const char* const kSceneFragment;
+extern const char* const kFlatGroundVertex;
+extern const char* const kFlatGroundFragment;
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 extern const char* const kSkyVertex;

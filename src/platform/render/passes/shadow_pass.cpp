@@ -55,6 +55,14 @@ ShadowPass::~ShadowPass() {
 }
 
 void ShadowPass::draw(const ShadowProjection& projection, const SceneGeometry& geometry, RenderStats& stats) {
+    if (drawn_ && projection.lightViewProjection == drawnProjection_ && geometry.shadowVertices == drawnVertices_ &&
+        geometry.shadowIndices == drawnIndices_) {
+        return;
+    }
+    drawn_ = true;
+    drawnProjection_ = projection.lightViewProjection;
+    drawnVertices_ = geometry.shadowVertices;
+    drawnIndices_ = geometry.shadowIndices;
     glBindVertexArray(vertexArray_);
     vertices_.upload(geometry.shadowVertices);
     indices_.upload(geometry.shadowIndices);

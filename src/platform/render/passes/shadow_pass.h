@@ -6,6 +6,12 @@
 #include "platform/render/passes/shadow_fit.h"
 #include "platform/render/gl/stream_buffer.h"
 
+#include <cstdint>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
 namespace sw::render {
 
 class ShadowPass {
@@ -15,6 +21,8 @@ public:
     ShadowPass(const ShadowPass&) = delete;
     ShadowPass& operator=(const ShadowPass&) = delete;
 
+    // Draws the map, unless it already holds these casters seen this way: a site that stands
+    // still under a still sun costs nothing after its first frame.
     void draw(const ShadowProjection& projection, const SceneGeometry& geometry, RenderStats& stats);
     // The depth map, for sampling with a shadow sampler.
     void bindMap(int unit) const;
@@ -28,6 +36,11 @@ private:
     std::uint32_t vertexArray_ = 0;
     StreamBuffer vertices_{StreamBuffer::Kind::Vertices};
     StreamBuffer indices_{StreamBuffer::Kind::Indices};
+    // What the map holds now.
+    bool drawn_ = false;
+    glm::mat4 drawnProjection_{0.0f};
+    std::vector<glm::vec3> drawnVertices_;
+    std::vector<std::uint32_t> drawnIndices_;
 };
 
 } // namespace sw::render

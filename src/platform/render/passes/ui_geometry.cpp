@@ -5,9 +5,13 @@
 
 namespace sw::render {
 
+bool uiVisible(glm::vec4 colour, float opacity) {
+    return colour.a * opacity > 0.0f;
+}
+
 void appendQuad(std::vector<UiVertex>& out, const UiRect& rect, const UiRect& uv, glm::vec4 colour, float opacity,
                 float cornerRadius) {
-    if (!(rect.width > 0.0f && rect.height > 0.0f)) {
+    if (!(rect.width > 0.0f && rect.height > 0.0f) || !uiVisible(colour, opacity)) {
         return;
     }
     const float alpha = std::clamp(colour.a * opacity, 0.0f, 1.0f);

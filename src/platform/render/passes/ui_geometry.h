@@ -19,8 +19,12 @@ struct UiVertex {
     glm::vec3 shape;    // half width, half height, corner radius
 };
 
+// Whether something of this colour and opacity shows at all: a fully transparent full-screen
+// quad still costs the rasteriser every one of its pixels.
+bool uiVisible(glm::vec4 colour, float opacity);
+
 // Two triangles; `colour` is straight alpha and gets premultiplied with `opacity`. Nothing is
-// added for an empty or negative rect.
+// added for an empty or negative rect, nor for one that would not show (see uiVisible).
 void appendQuad(std::vector<UiVertex>& out, const UiRect& rect, const UiRect& uv, glm::vec4 colour, float opacity,
                 float cornerRadius);
 

@@ -142,5 +142,42 @@ TEST_F(SceneGeometryTest, OnlyOpaqueCastersWhoseShadowCanShowGoIntoTheShadowMap)
     EXPECT_EQ(geometry.shadowVertices.size(), 2 * meshes.data(box).vertices.size());
 }
 
+TEST_F(SceneGeometryTest, FlatFloorsGoLastToTheGroundShaderAndNothingElseDoes) {
+    const MeshId plane = meshes.get(MeshKey::plane(4.0f, 4.0f));
+    MeshInstance floor = at(plane, {0, -1, 5});
+    MeshInstance mirroredFloor = floor;
+    mirroredFloor.model = glm::scale(mirroredFloor.model, {-1.0f, 1.0f, 1.0f});
+    MeshInstance wall = floor;
+    wall.model = glm::rotate(wall.model, glm::radians(-90.0f), {1.0f, 0.0f, 0.0f});
+    MeshInstance ceiling = floor;
+    ceiling.model = glm::rotate(ceiling.model, glm::radians(180.0f), {1.0f, 0.0f, 0.0f});
+    MeshInstance unlit = floor;
+    unlit.material.lit = false;
+    struct Case {
+        const char* what;
+        MeshInstance instance;
+        bool flatGround;
+    };
+    const Case cases[] = {
+        {"a floor", floor, true},
+        {"a mirrored floor", mirroredFloor, true},
+        {"a box", at(box, {0, 0, 5}), false},
+        {"a plane stood up as a wall", wall, false},
+        {"a plane facing down", ceiling, false},
+        {"an unlit floor", unlit, false},
+    };
+    for (const Case& c : cases) {
+        buildSceneGeometry({c.instance}, meshes, viewFromOrigin(), geometry);
+        ASSERT_EQ(geometry.opaque.size(), 1u) << c.what;
+        EXPECT_EQ(geometry.opaque[0].flatGround, c.flatGround) << c.what;
+    }
+
+    // A floor nearer than a box still comes after it, in a range of its own.
+    buildSceneGeometry({floor, at(box, {0, 0, 9})}, meshes, viewFromOrigin(), geometry);
+    ASSERT_EQ(geometry.opaque.size(), 2u);
+    EXPECT_FALSE(geometry.opaque[0].flatGround);
+    EXPECT_TRUE(geometry.opaque[1].flatGround);
+}
+
 } // namespace
 } // namespace sw::render
