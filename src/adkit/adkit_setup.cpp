@@ -43,7 +43,7 @@ void registerAdKit(Engine& engine, const Options& options, TemplateLibrary& temp
     useTemplateLibrary(&templates);
     if (!options.promoServer.empty()) PromoServer::get().setHost(options.promoServer);
     // A headless run stays off the network unless it is given a server to talk to.
-    if (!options.headless || !options.promoServer.empty()) WebService::get().useTransport(makeCurlTransport(WebLimits{}));
+    if (!options.headless || !options.promoServer.empty()) WebService::get().useTransport(makeNetworkTransport(WebLimits{}));
     WebService::get().setFrameLocked(options.headless);
     engine.addSubsystem(WebService::get());
 

@@ -1,5 +1,8 @@
 #include "platform/services/url_validation.h"
 
+#include "platform/core/log.h"
+#include "platform/services/log_escape.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -76,6 +79,12 @@ UrlVerdict validateUrl(std::string_view url) {
         return refuse("only http and https addresses are opened");
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     return checkAuthority(authority);
+}
+
+bool acceptForOpening(std::string_view url) {
+    UrlVerdict verdict = validateUrl(url);
+    if (!verdict.accepted) log("Refused to open URL: " + verdict.reason + ": " + escapeForLog(url));
+    return verdict.accepted;
 }
 
 } // namespace sw

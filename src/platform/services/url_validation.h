@@ -17,4 +17,7 @@ struct UrlVerdict {
 // and no user name or password part.
 UrlVerdict validateUrl(std::string_view url);
 
+// validateUrl for an opener: a refused address is logged ("Refused to open URL: <reason>: <url>").
+bool acceptForOpening(std::string_view url);
+
 } // namespace sw
