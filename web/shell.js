@@ -1,6 +1,6 @@
 // The page's side of the game, run inside the program's module before main: the command line
-// from the page's address, the saves folder on IndexedDB, sound started by the first touch, and
-// the end of a run told to whoever drives the page.
+// from the page's address, the saves folder on IndexedDB, and the end of a run told to whoever
+// drives the page.
 (() => {
   const query = new URLSearchParams(location.search);
   // A scenario is named by its file name only, so the address can reach nothing else.
@@ -17,6 +17,15 @@
   } else {
     args.push("--data-dir", "/saves");
     if (level !== null && /^[0-9]{1,2}$/.test(level)) args.push("--level", level);
+    // The game checks the address as it does --promo-server's on the desktop.
+    const promo = query.get("promo-server");
+    if (promo !== null) args.push("--promo-server", promo);
+  }
+  // A test that drives the page by touch sets the pace itself: fixed frames of 1/60 s, run up to
+  // the frame it allows in Module.swRunUntil (Module.swFrame says how far the game is).
+  if (query.get("clock") === "fixed") {
+    Module.swFixedClock = 1 / 60;
+    Module.swRunUntil = 0;
   }
   Module.arguments = args;
   Module.canvas = document.getElementById("canvas");
@@ -56,11 +65,4 @@
       }
     });
   };
-
-  // Browsers hold sound until the player touches the page.
-  const wake = () => {
-    const context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state !== "running") context.resume();
-  };
-  for (const kind of ["pointerdown", "touchend", "keydown"]) document.addEventListener(kind, wake, true);
 })();

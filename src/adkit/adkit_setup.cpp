@@ -42,8 +42,14 @@ void registerAdKit(Engine& engine, const Options& options, TemplateLibrary& temp
     const std::filesystem::path dir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
     useTemplateLibrary(&templates);
     if (!options.promoServer.empty()) PromoServer::get().setHost(options.promoServer);
-    // A headless run stays off the network unless it is given a server to talk to.
-    if (!options.headless || !options.promoServer.empty()) WebService::get().useTransport(makeNetworkTransport(WebLimits{}));
+    // A headless run stays off the network unless it is given a server to talk to, and so does
+    // the game in the browser, whose page has no promotion server unless its address names one.
+#ifdef __EMSCRIPTEN__
+    const bool online = !options.promoServer.empty();
+#else
+    const bool online = !options.headless || !options.promoServer.empty();
+#endif
+    if (online) WebService::get().useTransport(makeNetworkTransport(WebLimits{}));
     WebService::get().setFrameLocked(options.headless);
     engine.addSubsystem(WebService::get());
 

@@ -40,6 +40,16 @@ constexpr double kLongestFrame = 0.25;
 EM_JS(void, sw_page_finished, (int status), {
     if (Module.swFinished) Module.swFinished(status);
 });
+
+// The length of the next frame: the real time since the last one, unless the page runs on a clock
+// of its own (a test that drives the page by touch, see web/shell.js): then a fixed length, and
+// only up to the frame the page allows, so that the test sets the pace whatever the browser's
+// frame rate; -1 holds the game still for this animation frame.
+EM_JS(double, sw_page_frame_length, (double realSeconds, double frame), {
+    Module.swFrame = frame;
+    if (Module.swFixedClock === undefined) return realSeconds;
+    return frame < Module.swRunUntil ? Module.swFixedClock : -1;
+});
 // clang-format on
 
 // Everything the page's game is made of. It lives as long as the page: the browser calls
@@ -73,8 +83,9 @@ struct WebRun {
         SDL_Event event;
         while (SDL_PollEvent(&event)) feeder.feed(event);
         const double now = emscripten_get_now() / 1000.0;
-        const double seconds = std::clamp(now - last, 0.0, kLongestFrame);
+        const double seconds = sw_page_frame_length(std::clamp(now - last, 0.0, kLongestFrame), static_cast<double>(frameCount));
         last = now;
+        if (seconds < 0) return;
         if (recorder) recorder->beforeFrame(engine, seconds);
         engine.runFrame(seconds);
         const bool f3 = InputDevices::get().keyDown(SDLK_F3);
