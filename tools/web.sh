@@ -5,7 +5,8 @@
 #
 #   tools/web.sh [--build-only] [--port N]
 #
-# The libraries come from tools/web-sysroot.sh (built once into build/web-sysroot and kept).
+# The libraries come from tools/web-sysroot.sh (built once into build/web-sysroot, or
+# $SITEWORK_WEB_SYSROOT, and kept).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 serve=1
@@ -20,7 +21,8 @@ while [ $# -gt 0 ]; do
 done
 
 tools/install-deps.sh
-sysroot=$(pwd)/build/web-sysroot
+# SITEWORK_WEB_SYSROOT puts the libraries elsewhere, for one: a cache that outlives the clone.
+sysroot=$(realpath -m "${SITEWORK_WEB_SYSROOT:-build/web-sysroot}")
 tools/web-sysroot.sh "$sysroot"
 # The icons are drawn by the desktop's icon tool from the game's own pictures.
 if [ ! -x build/debug/packaging/sitework-icon ]; then

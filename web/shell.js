@@ -48,6 +48,8 @@
   // the whole of the last copy that ended; a save during a copy is sent when it ends.
   let copying = false;
   let again = false;
+  // Whether a copy is on its way (a test waits for it before it reloads the page).
+  Module.swStoring = () => copying || again;
   Module.swPersist = () => {
     if (copying) {
       again = true;
@@ -60,8 +62,6 @@
       if (again) {
         again = false;
         Module.swPersist();
-      } else if (Module.swSaved) {
-        Module.swSaved();
       }
     });
   };

@@ -12,6 +12,7 @@ export async function openGame(base, { width = 1280, height = 720, log = () => {
   });
   page.on("pageerror", (e) => log("pageerror", e.message));
   const touch = await page.createCDPSession();
+  const down = new Map();
   const game = {
     browser, page, lines,
     async load(query = "") {
@@ -25,14 +26,22 @@ export async function openGame(base, { width = 1280, height = 720, log = () => {
       await page.waitForFunction((f) => Module.swFrame >= f, { timeout: 300000, polling: 20 }, frame);
     },
     async now() { return (await page.evaluate("Module.swFrame")) / 60; },
-    // Fingers: each {id, x, y} in page pixels from the top left.
-    async fingers(type, points) {
-      await touch.send("Input.dispatchTouchEvent", { type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id })) });
+    // Fingers on the glass, by id. Each event lists every finger still down, and a finger left out
+    // is lifted; the last one up is a touchEnd with none.
+    async finger(id, x, y) {
+      const type = down.has(id) ? "touchMove" : "touchStart";
+      down.set(id, { id, x, y });
+      await touch.send("Input.dispatchTouchEvent", { type, touchPoints: [...down.values()] });
+    },
+    async lift(id) {
+      down.delete(id);
+      const type = down.size ? "touchMove" : "touchEnd";
+      await touch.send("Input.dispatchTouchEvent", { type, touchPoints: [...down.values()] });
     },
     async tap(x, y) {
-      await game.fingers("touchStart", [{ id: 1, x, y }]);
+      await game.finger(9, x, y);
       await game.runTo((await game.now()) + 0.1);
-      await game.fingers("touchEnd", []);
+      await game.lift(9);
       await game.runTo((await game.now()) + 0.1);
     },
     logged(text) { return lines.includes(text); },
