@@ -3,7 +3,10 @@
 # it, and Debian's Chromium, headless with WebGL 2 on its software renderer, plays it, driven
 # through the DevTools protocol (puppeteer-core from npm, tools/web-test/):
 #  - scenarios named in the page's address run on the fixed clock as --headless does: level-1.scn
-#    must pass with a log equal to the desktop's line for line; whole-game.scn must pass;
+#    must pass with a log equal to the desktop's line for line; whole-game.scn must pass (its log
+#    is kept beside the desktop's, with their differences: from level 4 on, the last digits of a
+#    few logged distances, where the browser's maths library (musl's) rounds atan2, sin, cos and
+#    acos otherwise than the desktop's);
 #  - level 1 played by touch from the front end to "Level Complete", then the page loaded again
 #    and level 2, unlocked by the progress kept in IndexedDB, opened (play.mjs).
 # Every step is bounded in time. Pictures of the played level go to build/web-test/.
@@ -46,10 +49,14 @@ desktop_log() {
 for scenario in level-1.scn whole-game.scn; do
   status=0
   (cd tools/web-test && timeout 600 node scenario.mjs "$url" "$scenario" "$root/$out/$scenario.log") || status=$?
-  if [ "$status" = 0 ] && [ "$scenario" = level-1.scn ]; then
+  if [ "$status" = 0 ]; then
     desktop_log "$scenario" >"$out/$scenario.desktop.log"
     if ! diff -u "$out/$scenario.desktop.log" "$out/$scenario.log" >"$out/$scenario.diff"; then
-      echo "the browser's log of $scenario differs from the desktop's:"; head -20 "$out/$scenario.diff"; status=1
+      if [ "$scenario" = level-1.scn ]; then
+        echo "the browser's log of $scenario differs from the desktop's:"; head -20 "$out/$scenario.diff"; status=1
+      else
+        echo "the browser's log of $scenario differs from the desktop's in $(grep -c '^-[^-]' "$out/$scenario.diff") lines ($out/$scenario.diff)"
+      fi
     fi
   fi
   result "$scenario" "$status"

@@ -26,17 +26,17 @@ export async function openGame(base, { width = 1280, height = 720, log = () => {
       await page.waitForFunction((f) => Module.swFrame >= f, { timeout: 300000, polling: 20 }, frame);
     },
     async now() { return (await page.evaluate("Module.swFrame")) / 60; },
-    // Fingers on the glass, by id. Each event lists every finger still down, and a finger left out
-    // is lifted; the last one up is a touchEnd with none.
+    // Fingers on the glass, by id: each event names the one finger that goes down, moves or
+    // lifts (the protocol matches the others by their ids and leaves them where they are).
     async finger(id, x, y) {
       const type = down.has(id) ? "touchMove" : "touchStart";
       down.set(id, { id, x, y });
-      await touch.send("Input.dispatchTouchEvent", { type, touchPoints: [...down.values()] });
+      await touch.send("Input.dispatchTouchEvent", { type, touchPoints: [{ id, x, y }] });
     },
     async lift(id) {
+      const point = down.get(id);
       down.delete(id);
-      const type = down.size ? "touchMove" : "touchEnd";
-      await touch.send("Input.dispatchTouchEvent", { type, touchPoints: [...down.values()] });
+      await touch.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [point] });
     },
     async tap(x, y) {
       await game.finger(9, x, y);

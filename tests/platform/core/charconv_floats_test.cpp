@@ -28,10 +28,10 @@ std::string standard(F value, bool fixed) {
 }
 
 const double kDoubles[] = {0.1, 0.2, 1.0 / 3.0, 2.5, -7.125, 1e-7, 123456789.0, 1e21, 1e22, 5e-324, 1.7976931348623157e308,
-                           0.016666666666666666, 4.0687976, 100.0, 1e15, 1.5e16, -0.0, 0.0,
+                           0.016666666666666666, 4.0687976, 100.0, 10000.0, 1e15, 1.5e16, -0.0, 0.0,
                            std::numeric_limits<double>::infinity()};
 const float kFloats[] = {0.1f, 4.068798f, 4.0687976f, 1e20f, 123.5f, 1e-7f, 3.4028235e38f, 1e-45f, 0.3f, -2.75f,
-                         16777217.0f, 0.02f};
+                         16777217.0f, 0.02f, 10000.0f, 120000.0f};
 
 TEST(CharconvFloats, WritesTheShortestFormAsTheStandardLibraryDoes) {
     for (bool fixed : {false, true}) {
