@@ -8,7 +8,9 @@
 #    few logged distances, where the browser's maths library (musl's) rounds atan2, sin, cos and
 #    acos otherwise than the desktop's);
 #  - level 1 played by touch from the front end to "Level Complete", then the page loaded again
-#    and level 2, unlocked by the progress kept in IndexedDB, opened (play.mjs).
+#    and level 2, unlocked by the progress kept in IndexedDB, opened (play.mjs);
+#  - the page visited once, then opened again with the server stopped: the service worker's copy
+#    starts the game (offline.mjs).
 # Every step is bounded in time. Pictures of the played level go to build/web-test/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -65,6 +67,16 @@ done
 status=0
 (cd tools/web-test && timeout 1500 node play.mjs "$url" "$root/$out") || status=$?
 result "level 1 by touch" "$status"
+
+# Offline: a first visit fills the service worker's cache; with the server stopped, the game starts.
+profile=$(mktemp -d)
+status=0
+(cd tools/web-test && timeout 180 node offline.mjs visit "$url" "$profile") || status=$?
+kill "$server" 2>/dev/null || true
+wait "$server" 2>/dev/null || true
+[ "$status" = 0 ] && { (cd tools/web-test && timeout 240 node offline.mjs again "$url" "$profile") || status=$?; }
+rm -rf "$profile"
+result "offline" "$status"
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -2,8 +2,7 @@
 // tests/scenarios/level-1.scn, whose keys are fingers here): the front end into level 1, the talk
 // watched, the crane worked with the round stick (one finger, kept down all along) and the hook
 // buttons (a second finger meanwhile), "Level Complete" in the game's log; then the page loaded
-// again, and level 2, unlocked by the saved progress, opens; then, with the network gone, the page
-// loads from the service worker's cache and the game starts.
+// again, and level 2, unlocked by the saved progress, opens.
 //   node play.mjs URL SCREENSHOT_DIR
 import { openGame } from "./page.mjs";
 
@@ -80,15 +79,4 @@ async function play() {
   await game.runTo(30);
   if (!game.logged("level 2")) fail("level 2 did not open after the page was loaded again");
   console.log("level 2 opened after a reload");
-
-  // Every file is in the service worker's cache by now: with the network gone, the page still
-  // loads, and the game starts and shows its main menu.
-  await game.page.waitForFunction("navigator.serviceWorker.controller !== null", { timeout: 60000, polling: 100 });
-  game.lines.length = 0;
-  await game.page.setOfflineMode(true);
-  await game.load();
-  await game.runTo(4);
-  // The main menu asks for the promotion icon (and, with no server named, is told there is none).
-  if (!game.logged("Quenzo icon ERROR: there is no network in this run")) fail("the game did not reach its main menu offline");
-  console.log("the game started offline");
 }
