@@ -12,7 +12,11 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev xvfb xauth util-linux
   desktop-file-utils appstream dpkg-dev gettext
+  emscripten node-acorn chromium
 )
+# The browser test's driver runs on Node with npm; a machine with a Node of its own (with npm in
+# it) keeps that one, since Debian's npm would replace it.
+command -v npm >/dev/null || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #include "adkit/ad_mob_native_advance.h"
 
 #include "platform/core/log.h"
+#include "platform/core/object.h"
 #include "platform/services/log_escape.h"
 #include "platform/ui/graphic.h"
 

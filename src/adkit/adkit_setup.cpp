@@ -42,8 +42,9 @@ void registerAdKit(Engine& engine, const Options& options, TemplateLibrary& temp
     const std::filesystem::path dir = options.dataDir.empty() ? defaultDataDir() : std::filesystem::path(options.dataDir);
     useTemplateLibrary(&templates);
     if (!options.promoServer.empty()) PromoServer::get().setHost(options.promoServer);
-    // No run looks a promotion host up unless it is given one to talk to.
-    if (!options.promoServer.empty()) WebService::get().useTransport(makeCurlTransport(WebLimits{}));
+    // No run looks a promotion host up unless it is given one to talk to, in a window, headless
+    // or in the browser.
+    if (!options.promoServer.empty()) WebService::get().useTransport(makeNetworkTransport(WebLimits{}));
     WebService::get().setFrameLocked(options.headless);
     engine.addSubsystem(WebService::get());
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/object.h"
 #include "platform/input/virtual_axes.h"
 
 namespace sw {

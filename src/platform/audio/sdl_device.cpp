@@ -17,6 +17,10 @@ namespace {
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024; // about 23 ms: short enough for a click to feel immediate
 
+#ifdef __EMSCRIPTEN__
+// The browser's sound is WebAudio: there is no ALSA to quiet.
+void quietAlsa() {}
+#else
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 // Without a sound card, the ALSA library that SDL loads writes eight lines of its own errors to
@@ -30,6 +34,7 @@ void quietAlsa() {
     auto setHandler = reinterpret_cast<int (*)(Handler)>(::dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(&ignoreAlsaError);
 }
+#endif
 
 } // namespace
 

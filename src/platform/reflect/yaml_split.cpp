@@ -255,10 +255,15 @@ QuotePlace unclosedQuote(std::string_view text) {
 namespace {
 // The cores this process may run on: fewer than the machine has under taskset or in a container.
 unsigned usableCores() {
+#ifdef __EMSCRIPTEN__
+    // The page runs on one thread.
+    return 1;
+#else
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
     return std::max(1u, std::thread::hardware_concurrency());
+#endif
 }
 } // namespace
 

@@ -44,12 +44,6 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
     return 0;
 }
 
-bool startsWithNoCase(const std::string& s, const char* prefix) {
-    for (std::size_t i = 0; prefix[i]; ++i)
-        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    return true;
-}
-
 class CurlTransport : public WebTransport {
 public:
     explicit CurlTransport(const WebLimits& limits) : limits_(limits) {
@@ -125,7 +119,7 @@ private:
         auto t = std::make_unique<Transfer>();
         t->request = std::move(request);
         t->maxBytes = limits_.maxBytes;
-        if (!startsWithNoCase(t->request.url, "http://") && !startsWithNoCase(t->request.url, "https://"))
+        if (!isHttpOrHttps(t->request.url))
             return finish(*t, "only http and https addresses are downloaded");
         CURL* e = curl_easy_init();
         if (!e) return finish(*t, "the network library could not start a download");
@@ -209,6 +203,10 @@ private:
 
 std::unique_ptr<WebTransport> makeCurlTransport(const WebLimits& limits) {
     return std::make_unique<CurlTransport>(limits);
+}
+
+std::unique_ptr<WebTransport> makeNetworkTransport(const WebLimits& limits) {
+    return makeCurlTransport(limits);
 }
 
 } // namespace sw

@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace sw {
 
 std::string errorText(int error) { return std::strerror(error); }
@@ -82,6 +86,29 @@ int syncDirectory(const std::filesystem::path& dir) {
     if (fd < 0) return errno;
     int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
+#ifdef __EMSCRIPTEN__
+    // In the browser the files live in memory and reach IndexedDB only when the page copies them
+    // there. The page's swPersist queues one copy after another, so the last one sent always
+    // lands whole (see web/shell.js).
+    if (error == 0) EM_ASM({ Module.swPersist(); });
+#endif
+    return error;
+}
+
+int linkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::link(from.c_str(), to.c_str()) == 0) return 0;
+    if (errno != EMLINK && errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP) return errno;
+    // No hard links on this filesystem (the browser's has none): a copy under the new name, made
+    // with O_EXCL so that, like link(), it never replaces a file.
+    FileContents contents = readFileUpTo(from, std::size_t{1} << 30);
+    if (contents.status == FileContents::Status::missing) return ENOENT;
+    if (contents.status != FileContents::Status::ok) return contents.error ? contents.error : EIO;
+    int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    int error = writeAll(fd, contents.bytes);
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) ::unlink(to.c_str());
     return error;
 }
 
@@ -92,9 +119,10 @@ std::filesystem::path linkUnderFreeName(const std::filesystem::path& from,
     for (int attempt = 1; attempt <= 1000; ++attempt) {
         std::string name = attempt == 1 ? baseName : baseName + "-" + std::to_string(attempt);
         std::filesystem::path to = dir / name;
-        if (::link(from.c_str(), to.c_str()) == 0) return to;
-        if (errno != EEXIST) {
-            error = errno;
+        const int linked = linkOrCopy(from, to);
+        if (linked == 0) return to;
+        if (linked != EEXIST) {
+            error = linked;
             return {};
         }
     }

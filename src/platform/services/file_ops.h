@@ -31,8 +31,13 @@ FileContents readFileUpTo(const std::filesystem::path& path, std::size_t maxByte
 // Writes all of data, continuing after short writes and EINTR.
 int writeAll(int fd, std::string_view data);
 
-// Makes renames and new names inside the folder durable.
+// Makes renames and new names inside the folder durable (in the browser: sends the files on to
+// IndexedDB).
 int syncDirectory(const std::filesystem::path& dir);
+
+// A second name for a file: a hard link, or where the filesystem has none (the browser's), a
+// complete copy. Never replaces an existing file (EEXIST). Returns 0 or the errno value.
+int linkOrCopy(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Gives `from` the first free name among <dir>/<baseName>, <baseName>-2, <baseName>-3... without
 // ever replacing an existing file. On success returns the new path; on failure returns an empty

@@ -227,9 +227,9 @@ bool PrefsStore::preservePreviousFile(const std::filesystem::path& tempPath) {
     std::filesystem::path linkPath = tempPath;
     linkPath += ".bak";
     flushStep("link the old file");
-    if (::link(mainPath.c_str(), linkPath.c_str()) != 0) {
-        if (errno == ENOENT) return true; // removed by someone else: nothing to keep
-        return fail("linking " + mainPath.string() + " as " + linkPath.string(), errno);
+    if (const int error = linkOrCopy(mainPath, linkPath); error != 0) {
+        if (error == ENOENT) return true; // removed by someone else: nothing to keep
+        return fail("linking " + mainPath.string() + " as " + linkPath.string(), error);
     }
     const std::filesystem::path backupPath = dir_ / kBackupName;
     flushStep("rename the old file to the backup");

@@ -2,7 +2,6 @@
 
 #include "platform/core/log.h"
 #include "platform/services/file_ops.h"
-#include "platform/services/log_escape.h"
 #include "platform/services/url_validation.h"
 
 #include <cerrno>
@@ -93,15 +92,7 @@ void reapInBackground(pid_t pid) {
 
 } // namespace
 
-namespace {
-bool acceptable(std::string_view url) {
-    UrlVerdict verdict = validateUrl(url);
-    if (!verdict.accepted) log("Refused to open URL: " + verdict.reason + ": " + escapeForLog(url));
-    return verdict.accepted;
-}
-} // namespace
-
-bool recordUrl(std::string_view url) { return acceptable(url); }
+bool recordUrl(std::string_view url) { return acceptForOpening(url); }
 
 void waitUntilOpenersEnded() {
     Running& r = running();
@@ -110,7 +101,7 @@ void waitUntilOpenersEnded() {
 }
 
 bool openUrl(std::string_view url) {
-    if (!acceptable(url)) return false;
+    if (!acceptForOpening(url)) return false;
     SpawnSetup setup;
     if (setup.error != 0) {
         log("Could not open URL: preparing to start xdg-open failed: " + errorText(setup.error));

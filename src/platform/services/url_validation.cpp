@@ -1,5 +1,8 @@
 #include "platform/services/url_validation.h"
 
+#include "platform/core/log.h"
+#include "platform/services/log_escape.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -85,6 +88,12 @@ UrlVerdict validateHostAddress(std::string_view url) {
     rest = rest.substr(std::min(rest.size(), rest.find_first_of("/?#")));
     if (rest.find_first_not_of('/') != std::string_view::npos) return refuse("it has a path, a query or a fragment");
     return verdict;
+}
+
+bool acceptForOpening(std::string_view url) {
+    UrlVerdict verdict = validateUrl(url);
+    if (!verdict.accepted) log("Refused to open URL: " + verdict.reason + ": " + escapeForLog(url));
+    return verdict.accepted;
 }
 
 } // namespace sw

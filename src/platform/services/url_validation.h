@@ -21,4 +21,7 @@ UrlVerdict validateUrl(std::string_view url);
 // trailing '/' at most), since the paths are put after it.
 UrlVerdict validateHostAddress(std::string_view url);
 
+// validateUrl for an opener: a refused address is logged ("Refused to open URL: <reason>: <url>").
+bool acceptForOpening(std::string_view url);
+
 } // namespace sw

@@ -3,10 +3,12 @@
 // in behaviour tests. A transport takes requests from the game thread and hands back finished
 // ones when the game thread collects.
 #include <atomic>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services/picture.h"
@@ -26,6 +28,17 @@ struct WebLimits {
     // of thousands holds neither thousands of connections nor their buffers.
     std::size_t maxInFlight = 6;
 };
+
+// The only schemes downloaded (any case), checked by every transport before it starts.
+inline bool isHttpOrHttps(std::string_view url) {
+    auto starts = [url](std::string_view prefix) {
+        if (url.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    return starts("http://") || starts("https://");
+}
 
 struct TransportRequest {
     std::uint64_t id = 0;
@@ -53,5 +66,8 @@ public:
 
 // libcurl's multi interface on one network thread, with the limits on every handle.
 std::unique_ptr<WebTransport> makeCurlTransport(const WebLimits& limits);
+// The platform's own: libcurl in the program; in the browser its fetch, with the same limits
+// where a page can set them (the browser follows redirects itself) and the same errors.
+std::unique_ptr<WebTransport> makeNetworkTransport(const WebLimits& limits);
 
 } // namespace sw

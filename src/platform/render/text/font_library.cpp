@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 namespace sw::render {
 namespace {
@@ -29,18 +28,12 @@ FontLibrary::FontLibrary() {
     if (TTF_Init() != 0) {
         throw FontError(std::string("cannot start SDL_ttf: ") + TTF_GetError());
     }
-    config_ = FcInitLoadConfigAndFonts();
-    if (config_ == nullptr) {
-        TTF_Quit();
-        throw FontError("cannot load the fontconfig configuration");
-    }
 }
 
 FontLibrary::~FontLibrary() {
     for (const auto& [key, font] : fonts_) {
         TTF_CloseFont(font);
     }
-    FcConfigDestroy(config_);
     TTF_Quit();
 }
 
@@ -53,27 +46,7 @@ const std::pair<std::string, int>& FontLibrary::fontFile(std::string_view patter
     if (auto it = files_.find(name); it != files_.end()) {
         return it->second;
     }
-    FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()));
-    if (query == nullptr) {
-        throw FontError("'" + name + "' is not a font pattern fontconfig understands");
-    }
-    FcConfigSubstitute(config_, query, FcMatchPattern);
-    FcDefaultSubstitute(query);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(config_, query, &result);
-    FcPatternDestroy(query);
-    FcChar8* file = nullptr;
-    int face = 0;
-    if (match == nullptr || FcPatternGetString(match, FC_FILE, 0, &file) != FcResultMatch) {
-        if (match != nullptr) {
-            FcPatternDestroy(match);
-        }
-        throw FontError("fontconfig has no font for '" + name + "' (is fonts-dejavu-core installed?)");
-    }
-    FcPatternGetInteger(match, FC_INDEX, 0, &face);
-    std::string path(reinterpret_cast<const char*>(file));
-    FcPatternDestroy(match);
-    return files_.emplace(name, std::make_pair(std::move(path), face)).first->second;
+    return files_.emplace(name, lookup_.find(name)).first->second;
 }
 
 _TTF_Font* FontLibrary::font(const std::string& pattern, int pixelSize) {

@@ -1,8 +1,9 @@
 #pragma once
-// System fonts found through fontconfig and rasterised with SDL_ttf. Glyphs come out white so the
+// Fonts found by pattern (font_files.h) and rasterised with SDL_ttf. Glyphs come out white so the
 // renderer can tint them to any colour without rasterising again.
 #include "platform/render/image.h"
 #include "platform/render/render_frame.h"
+#include "platform/render/text/font_files.h"
 
 #include <map>
 #include <stdexcept>
@@ -11,14 +12,8 @@
 #include <utility>
 
 struct _TTF_Font;
-struct _FcConfig;
 
 namespace sw::render {
-
-class FontError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 inline constexpr std::string_view kDefaultFont = "DejaVu Sans";
 
@@ -31,7 +26,7 @@ struct TextStyle {
 
 class FontLibrary {
 public:
-    FontLibrary(); // throws FontError when fontconfig or SDL_ttf can't start
+    FontLibrary(); // throws FontError when the font lookup or SDL_ttf can't start
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -47,7 +42,7 @@ private:
     const std::pair<std::string, int>& fontFile(std::string_view pattern); // file and face index
     _TTF_Font* font(const std::string& pattern, int pixelSize);
 
-    _FcConfig* config_ = nullptr;
+    FontFiles lookup_;
     std::map<std::string, std::pair<std::string, int>, std::less<>> files_; // pattern -> file, face
     std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;               // (pattern, size)
 };
