@@ -142,8 +142,10 @@ children:
     name: OldTruck
     transform: {{position: [-8, 0, -2]}}
 
+  # Turned past the cutter and looking down on it, so that the machine stands between the sticks,
+  # clear of the right-hand one, with the building beside it.
   - name: Camera
-    transform: {{position: [-13, 7.5, 3], rotation: [20, 65, 0]}}
+    transform: {{position: [-13, 8, 3], rotation: [28, 82, 0]}}
     components:
       - {{class: Camera, fieldOfView: 60, depth: 1}}
 '''

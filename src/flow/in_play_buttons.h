@@ -1,9 +1,10 @@
 #pragma once
-// Keeps the in-play buttons (help, more fun, pause) and the levels' on-screen guidance arrows out
-// of a cut-scene, a closing movie and the level-complete panel: while any of `CoveredBy` is
-// showing they fade out and let taps (and their keys) through. Whether each is shown or hidden is
-// still the missions' business; this only keeps a shown one from being seen while it would
-// stand over a scene or a panel. Each listed object gets a canvas group of its own for this.
+// Keeps the in-play buttons (help, more fun, pause), the machines' on-screen controls and the
+// levels' on-screen guidance arrows out of a cut-scene, a closing movie and the level-complete
+// panel: while any of `CoveredBy` is showing they fade out and let taps (and their keys) through.
+// Whether each is shown or hidden is still the missions' business; this only keeps a shown one
+// from being seen while it would stand over a scene or a panel. Each listed object gets a canvas
+// group of its own for this.
 #include <vector>
 
 #include "platform/core/component.h"
