@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the game links that emscripten does not ship (SDL2, SDL2_ttf with FreeType,
-# Bullet, yaml-cpp, pugixml, zlib, libspng, and glm's headers) for WebAssembly, from Debian's own
+# Bullet, yaml-cpp, pugixml, zlib, libspng, libogg and libvorbis for the music and voices, and
+# glm's headers) for WebAssembly, from Debian's own
 # source packages of the versions the desktop build links, into a sysroot:
 #
 #   tools/web-sysroot.sh [SYSROOT]      (default: build/web-sysroot)
@@ -30,11 +31,11 @@ fi
 
 # Each library: its source package, the binary package whose version the desktop links, and how
 # it is configured. The order is the order of their dependencies.
-libraries=(zlib libspng pugixml yaml-cpp bullet freetype libsdl2 libsdl2-ttf glm)
+libraries=(zlib libspng pugixml yaml-cpp bullet freetype libsdl2 libsdl2-ttf libogg libvorbis glm)
 declare -A binary=(
   [zlib]=zlib1g-dev [libspng]=libspng-dev [pugixml]=libpugixml-dev [yaml-cpp]=libyaml-cpp-dev
   [bullet]=libbullet-dev [freetype]=libfreetype-dev [libsdl2]=libsdl2-dev [libsdl2-ttf]=libsdl2-ttf-dev
-  [glm]=libglm-dev
+  [libogg]=libogg-dev [libvorbis]=libvorbis-dev [glm]=libglm-dev
 )
 declare -A options=(
   [libspng]="-DSPNG_SHARED=ON -DSPNG_STATIC=OFF -DBUILD_EXAMPLES=OFF"
@@ -44,6 +45,8 @@ declare -A options=(
   [freetype]="-DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON"
   [libsdl2]="-DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF"
   [libsdl2-ttf]="-DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF"
+  [libogg]="--disable-shared --enable-static"
+  [libvorbis]="--disable-shared --enable-static --disable-oggtest --disable-docs --disable-examples"
   [glm]="-DGLM_TEST_ENABLE=OFF -DBUILD_TESTING=OFF"
 )
 
@@ -109,6 +112,13 @@ for lib in "${libraries[@]}"; do
     cp -a "$src" "$build"
     (cd "$build" && emconfigure ./configure --static --prefix="$sysroot" && emmake make -j "$jobs" libz.a &&
        emmake make install) >"$build.log" 2>&1 || { tail -30 "$build.log"; exit 1; }
+  elif [ "$lib" = libogg ] || [ "$lib" = libvorbis ]; then
+    # Their configure scripts: libogg's CMake build looks for its integer types by running
+    # programs, which a cross build can't.
+    cp -a "$src" "$build"
+    # shellcheck disable=SC2086
+    (cd "$build" && PKG_CONFIG_PATH="$sysroot/lib/pkgconfig" emconfigure ./configure --host=wasm32 --prefix="$sysroot" ${options[$lib]} &&
+       emmake make -j "$jobs" && emmake make install) >"$build.log" 2>&1 || { tail -30 "$build.log"; exit 1; }
   else
     # shellcheck disable=SC2086
     emcmake cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
