@@ -20,6 +20,7 @@ SW_REGISTER(HintStep) {
         .field("control", &HintStep::control)
         .field("direction", &HintStep::direction)
         .field("mover", &HintStep::mover)
+        .field("hook", &HintStep::hook)
         .field("target", &HintStep::target)
         .field("pivot", &HintStep::pivot)
         .field("lower", &HintStep::lower)
@@ -42,7 +43,7 @@ bool HintStep::resolve(std::string& error) {
         error = object().path() + ": HintStep: there is no class " + doneClass;
         return false;
     }
-    return find(doneObject, found_.done) && find(control, found_.control) && find(mover, found_.mover) &&
+    return find(doneObject, found_.done) && find(control, found_.control) && find(mover, found_.mover) && find(hook, found_.hook) &&
            find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
 }
 
@@ -62,12 +63,13 @@ bool HintStep::done() const {
 HintStep::Move HintStep::move() const {
     Object* stick = found_.control.get();
     if (gesture != Gesture::Steer) return {gesture, stick, glm::vec2(direction)};
-    Object* hook = found_.mover.get();
+    Object* under = found_.mover.get();
+    Object* hook = found_.hook.get() ? found_.hook.get() : under;
     Object* goal = found_.target.get();
     Object* mast = found_.pivot.get();
-    if (!hook || !goal || !mast) return {Gesture::Push, stick, glm::vec2(0)};
+    if (!under || !goal || !mast) return {Gesture::Push, stick, glm::vec2(0)};
     const glm::vec3 centre = mast->transform().position();
-    const glm::vec3 at = hook->transform().position() - centre;
+    const glm::vec3 at = under->transform().position() - centre;
     const glm::vec3 to = goal->transform().position() - centre;
     const glm::vec2 from2{at.x, at.z}, to2{to.x, to.z};
     const float goalRadius = glm::length(to2);

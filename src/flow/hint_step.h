@@ -6,9 +6,12 @@
 //   Tap    the button `control` tapped;
 //   Hold   the button `control` pressed and held;
 //   Push   the stick `control` pushed `direction` (x right, y up) and held;
-//   Steer  a crane's hook `mover` brought over `target`: the stick `control` pushed the way that
-//          turns the crane (x) or runs the trolley (y) towards it, then `lower` held; first, if
-//          the hook is below `carryHeight`, `raise` held (a load is lifted before it is carried).
+//   Steer  a crane's hook brought over `target`: the stick `control` pushed the way that turns
+//          the crane (x) or runs the trolley (y) towards it, then `lower` held; first, if `hook`
+//          is below `carryHeight`, `raise` held (a load is lifted before it is carried). Where the
+//          hook comes down is `mover`, the point under the trolley the hook hangs from: the hook
+//          itself swings behind the trolley as the crane turns and past it when the crane stops,
+//          and a move read from it would send the player back and forth.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -32,7 +35,7 @@ public:
     Gesture gesture = Gesture::Tap;
     std::string control;
     glm::vec3 direction{0, 1, 0};
-    std::string mover, target, pivot, lower, raise;
+    std::string mover, hook, target, pivot, lower, raise;
     float carryHeight = 0;
     float reach = 1;           // metres from the target that count as over it
     // Which way the crane's stick turns it and runs its trolley: +1 when pushing right turns it
@@ -54,7 +57,7 @@ public:
 
 private:
     struct Found {
-        Ref<Object> done, control, mover, target, pivot, lower, raise;
+        Ref<Object> done, control, mover, hook, target, pivot, lower, raise;
     } found_;
 };
 

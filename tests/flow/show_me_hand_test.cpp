@@ -153,6 +153,27 @@ TEST_F(Steer, TurnsFirstThenRunsTheTrolleyThenLowers) {
     }
 }
 
+// A swinging hook: where it comes down is the ring under the trolley, and only its height is
+// read from the hook itself.
+TEST_F(Steer, ReadsTheRingUnderTheTrolleyAndTheHooksHeight) {
+    world().create("Ring").transform().setPosition({0, 0, 10});
+    world().find("Hook")->transform().setPosition({3, 8, 10}); // swung 3 m to the side, lifted
+    step->mover = "/Ring";
+    step->hook = "/Hook";
+    step->carryHeight = 5;
+    std::string error;
+    ASSERT_TRUE(step->resolve(error)) << error;
+
+    world().find("Target")->transform().setPosition({0, 0, 10});
+    EXPECT_EQ(step->move().gesture, HintStep::Gesture::Hold) << "the ring is over it, wherever the hook swings";
+    EXPECT_EQ(step->move().control->name, "Down");
+
+    world().find("Target")->transform().setPosition({10, 0, 0});
+    EXPECT_EQ(step->move().gesture, HintStep::Gesture::Push) << "the hook is high enough to carry, the ring low";
+    world().find("Hook")->transform().setPosition({3, 3, 10});
+    EXPECT_EQ(step->move().control->name, "Up");
+}
+
 TEST_F(Steer, AnObjectThatIsNotThereIsNamed) {
     step->target = "/Nowhere";
     std::string error;
