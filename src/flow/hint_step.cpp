@@ -16,7 +16,7 @@ SW_REGISTER(HintStep) {
         .field("doneClass", &HintStep::doneClass)
         .field("doneField", &HintStep::doneField)
         .field("doneValue", &HintStep::doneValue)
-        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer"})
+        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer", "Drag"})
         .field("control", &HintStep::control)
         .field("direction", &HintStep::direction)
         .field("mover", &HintStep::mover)
@@ -62,6 +62,7 @@ bool HintStep::done() const {
 
 HintStep::Move HintStep::move() const {
     Object* stick = found_.control.get();
+    if (gesture == Gesture::Drag) return {gesture, stick, {}, found_.target.get()};
     if (gesture != Gesture::Steer) return {gesture, stick, glm::vec2(direction)};
     Object* under = found_.mover.get();
     Object* hook = found_.hook.get() ? found_.hook.get() : under;

@@ -6,6 +6,7 @@
 //   Tap    the button `control` tapped;
 //   Hold   the button `control` pressed and held;
 //   Push   the stick `control` pushed `direction` (x right, y up) and held;
+//   Drag   the piece `control` taken from its tray and drawn onto its place, `target`;
 //   Steer  a crane's hook brought over `target`: the stick `control` pushed the way that turns
 //          the crane (x) or runs the trolley (y) towards it, then `lower` held; first, if `hook`
 //          is below `carryHeight`, `raise` held (a load is lifted before it is carried). Where the
@@ -23,7 +24,7 @@ namespace sw {
 class HintStep : public Behaviour {
     SW_TYPE(HintStep, Behaviour)
 public:
-    enum class Gesture { Tap, Hold, Push, Steer };
+    enum class Gesture { Tap, Hold, Push, Steer, Drag };
 
     // Done when `doneClass`.`doneField` reads `doneValue`: on `doneObject`'s component, or the
     // class-wide field when there is no object.
@@ -49,9 +50,10 @@ public:
 
     // The move to show now.
     struct Move {
-        Gesture gesture = Gesture::Tap; // Tap, Hold or Push
+        Gesture gesture = Gesture::Tap; // Tap, Hold, Push or Drag
         Object* control = nullptr;
         glm::vec2 direction{0};
+        Object* to = nullptr;           // where a dragged piece goes
     };
     Move move() const;
 

@@ -3,6 +3,8 @@
 // and the crane's steering step, which works out the move from where the hook hangs.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "flow/counter.h"
 #include "flow/hint_step.h"
 #include "flow/show_me_hand.h"
@@ -94,6 +96,31 @@ TEST_F(Hand, FollowsTheStepsAsTheyAreDone) {
     Counter::Count = 2;
     runFor(9);
     EXPECT_FALSE(shown()) << "every step done: no more hand";
+}
+
+// A piece in a tray and its place: the hand presses on the piece and draws it onto the place.
+TEST_F(Hand, DragsThePieceFromItsTrayToItsPlace) {
+    Object& canvas = *world().find("Canvas");
+    Object& piece = canvas.addChild("Piece");
+    piece.addComponent<RectTransform>().setAnchoredPosition({-300, -200});
+    Object& place = canvas.addChild("Place");
+    place.addComponent<RectTransform>().setAnchoredPosition({200, 100});
+    HintStep& s = *guide->child(0).getComponent<HintStep>();
+    s.gesture = HintStep::Gesture::Drag;
+    s.control = "/Canvas/Piece";
+    s.target = "/Canvas/Place";
+    guide->setActive(false);
+    guide->setActive(true);
+
+    runFor(8.0 + 0.6); // on the piece, pressing
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(hand->shown, "Drag Piece to Place");
+    const glm::vec2 from = piece.getComponent<RectTransform>()->screenCentre();
+    const glm::vec2 to = place.getComponent<RectTransform>()->screenCentre();
+    EXPECT_LT(glm::distance(handRect->anchoredPosition, from), 1.0f);
+    runFor(1.5); // drawn all the way, resting on the place
+    EXPECT_LT(glm::distance(handRect->anchoredPosition, to), 1.0f);
+    EXPECT_FLOAT_EQ(handRect->object().transform().localScale().x, 0.85f) << "still pressed on the piece";
 }
 
 // A crane at the origin, its hook 10 m out along +z, a target placed around it.
