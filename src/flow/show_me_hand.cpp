@@ -14,7 +14,7 @@
 namespace sw {
 
 SW_REGISTER(ShowMeHand) {
-    type.field("hand", &ShowMeHand::hand).field("idleSeconds", &ShowMeHand::idleSeconds).field("shown", &ShowMeHand::shown);
+    type.field("hand", &ShowMeHand::hand).field("idleSeconds", &ShowMeHand::idleSeconds).field("awayWhile", &ShowMeHand::awayWhile).field("shown", &ShowMeHand::shown);
 }
 
 namespace {
@@ -80,7 +80,8 @@ void ShowMeHand::onFrame(float dt) {
     const std::uint64_t presses = InputDevices::get().presses();
     const bool touched = presses != pressesSeen_;
     pressesSeen_ = presses;
-    if (touched) {
+    const bool covered = std::any_of(awayWhile.begin(), awayWhile.end(), [](const Ref<Object>& o) { return o.get() && o->activeInHierarchy(); });
+    if (touched || covered) {
         idle_ = 0;
         return hide();
     }

@@ -84,6 +84,21 @@ TEST_F(Hand, ShowsTheMoveAfterAPauseAndGoesAtTheFirstTouch) {
     InputQueue::get().push(KeyInput{32, false});
 }
 
+TEST_F(Hand, StaysAwayWhileThePanelItWaitsForIsShown) {
+    Object& panel = world().create("Briefing");
+    hand->awayWhile = {&panel};
+    runFor(9);
+    EXPECT_FALSE(shown()) << "the briefing is up";
+    panel.setActive(false);
+    runFor(7.8);
+    EXPECT_FALSE(shown()) << "the wait starts when the briefing goes";
+    runFor(0.3);
+    EXPECT_TRUE(shown());
+    panel.setActive(true);
+    runFrames(1);
+    EXPECT_FALSE(shown()) << "a panel over the level puts the hand away";
+}
+
 TEST_F(Hand, FollowsTheStepsAsTheyAreDone) {
     runFor(8.1);
     ASSERT_TRUE(shown());
