@@ -12,7 +12,8 @@
 namespace sw {
 
 SW_REGISTER(HintStep) {
-    type.field("doneObject", &HintStep::doneObject)
+    type.field("doneShown", &HintStep::doneShown)
+        .field("doneObject", &HintStep::doneObject)
         .field("doneClass", &HintStep::doneClass)
         .field("doneField", &HintStep::doneField)
         .field("doneValue", &HintStep::doneValue)
@@ -39,15 +40,20 @@ bool HintStep::resolve(std::string& error) {
         error = object().path() + ": HintStep: nothing at " + path;
         return false;
     };
+    const auto findMove = [&] {
+        return find(control, found_.control) && find(mover, found_.mover) && find(hook, found_.hook) &&
+               find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
+    };
+    if (doneClass.empty() && !doneShown.empty()) return find(doneShown, found_.shown) && findMove();
     if (!TypeRegistry::get().find(doneClass)) {
         error = object().path() + ": HintStep: there is no class " + doneClass;
         return false;
     }
-    return find(doneObject, found_.done) && find(control, found_.control) && find(mover, found_.mover) && find(hook, found_.hook) &&
-           find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
+    return find(doneObject, found_.done) && findMove();
 }
 
 bool HintStep::done() const {
+    if (Object* o = found_.shown.get()) return o->activeInHierarchy();
     const TypeInfo* type = TypeRegistry::get().find(doneClass);
     assert(type && "a hint step names a class that is not registered");
     if (!type) return false;

@@ -27,7 +27,9 @@ public:
     enum class Gesture { Tap, Hold, Push, Steer, Drag };
 
     // Done when `doneClass`.`doneField` reads `doneValue`: on `doneObject`'s component, or the
-    // class-wide field when there is no object.
+    // class-wide field when there is no object. Or, with `doneShown` and no class, done once the
+    // object at `doneShown` is shown (the next control coming up, a level's closing panel).
+    std::string doneShown;
     std::string doneObject;
     std::string doneClass;
     std::string doneField;
@@ -59,7 +61,7 @@ public:
 
 private:
     struct Found {
-        Ref<Object> done, control, mover, hook, target, pivot, lower, raise;
+        Ref<Object> shown, done, control, mover, hook, target, pivot, lower, raise;
     } found_;
 };
 

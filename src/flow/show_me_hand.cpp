@@ -80,7 +80,11 @@ void ShowMeHand::onFrame(float dt) {
     const std::uint64_t presses = InputDevices::get().presses();
     const bool touched = presses != pressesSeen_;
     pressesSeen_ = presses;
-    const bool covered = std::any_of(awayWhile.begin(), awayWhile.end(), [](const Ref<Object>& o) { return o.get() && o->activeInHierarchy(); });
+    // Nor does it point at a control that is not up yet (the machine's sticks during its level's
+    // opening scene).
+    const Object* control = stepAt(object(), step_)->move().control;
+    const bool covered = std::any_of(awayWhile.begin(), awayWhile.end(), [](const Ref<Object>& o) { return o.get() && o->activeInHierarchy(); }) ||
+                         !control || !control->activeInHierarchy();
     if (touched || covered) {
         idle_ = 0;
         return hide();

@@ -5,7 +5,8 @@
 // pause, and moves on with the steps as they are done. The steps are the HintStep children of its
 // object, in order; `hand` is the hand's picture, on a screen-space canvas, anchored bottom left
 // with its pivot at the fingertip. While one of `awayWhile` is shown (a level's briefing, say) the
-// hand stays away and the wait starts again when it goes.
+// hand stays away and the wait starts again when it goes; so too while the control the move is
+// made on is not shown.
 #include <cstddef>
 #include <cstdint>
 #include <string>

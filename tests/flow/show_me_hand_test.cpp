@@ -99,6 +99,33 @@ TEST_F(Hand, StaysAwayWhileThePanelItWaitsForIsShown) {
     EXPECT_FALSE(shown()) << "a panel over the level puts the hand away";
 }
 
+TEST_F(Hand, WaitsForItsControlToComeUp) {
+    Object& button = *world().findPath("/Canvas/Button");
+    button.setActive(false);
+    runFor(9);
+    EXPECT_FALSE(shown());
+    button.setActive(true);
+    runFor(7.8);
+    EXPECT_FALSE(shown()) << "the wait starts when the control comes up";
+    runFor(0.3);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(Hand, AStepCanBeDoneWhenAnObjectComesUp) {
+    Object& next = world().create("NextControl");
+    next.setActive(false);
+    HintStep& first = *guide->child(0).getComponent<HintStep>();
+    first.doneClass.clear();
+    first.doneShown = "/NextControl";
+    guide->setActive(false);
+    guide->setActive(true);
+    runFrames(1);
+    EXPECT_EQ(hand->step(), 0u);
+    next.setActive(true);
+    runFrames(1);
+    EXPECT_EQ(hand->step(), 1u);
+}
+
 TEST_F(Hand, FollowsTheStepsAsTheyAreDone) {
     runFor(8.1);
     ASSERT_TRUE(shown());
