@@ -12,14 +12,16 @@
 namespace sw {
 
 SW_REGISTER(HintStep) {
-    type.field("doneObject", &HintStep::doneObject)
+    type.field("doneShown", &HintStep::doneShown)
+        .field("doneObject", &HintStep::doneObject)
         .field("doneClass", &HintStep::doneClass)
         .field("doneField", &HintStep::doneField)
         .field("doneValue", &HintStep::doneValue)
-        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer"})
+        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer", "Drag"})
         .field("control", &HintStep::control)
         .field("direction", &HintStep::direction)
         .field("mover", &HintStep::mover)
+        .field("hook", &HintStep::hook)
         .field("target", &HintStep::target)
         .field("pivot", &HintStep::pivot)
         .field("lower", &HintStep::lower)
@@ -38,15 +40,20 @@ bool HintStep::resolve(std::string& error) {
         error = object().path() + ": HintStep: nothing at " + path;
         return false;
     };
+    const auto findMove = [&] {
+        return find(control, found_.control) && find(mover, found_.mover) && find(hook, found_.hook) &&
+               find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
+    };
+    if (doneClass.empty() && !doneShown.empty()) return find(doneShown, found_.shown) && findMove();
     if (!TypeRegistry::get().find(doneClass)) {
         error = object().path() + ": HintStep: there is no class " + doneClass;
         return false;
     }
-    return find(doneObject, found_.done) && find(control, found_.control) && find(mover, found_.mover) &&
-           find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
+    return find(doneObject, found_.done) && findMove();
 }
 
 bool HintStep::done() const {
+    if (Object* o = found_.shown.get()) return o->activeInHierarchy();
     const TypeInfo* type = TypeRegistry::get().find(doneClass);
     assert(type && "a hint step names a class that is not registered");
     if (!type) return false;
@@ -61,13 +68,15 @@ bool HintStep::done() const {
 
 HintStep::Move HintStep::move() const {
     Object* stick = found_.control.get();
+    if (gesture == Gesture::Drag) return {gesture, stick, {}, found_.target.get()};
     if (gesture != Gesture::Steer) return {gesture, stick, glm::vec2(direction)};
-    Object* hook = found_.mover.get();
+    Object* under = found_.mover.get();
+    Object* hook = found_.hook.get() ? found_.hook.get() : under;
     Object* goal = found_.target.get();
     Object* mast = found_.pivot.get();
-    if (!hook || !goal || !mast) return {Gesture::Push, stick, glm::vec2(0)};
+    if (!under || !goal || !mast) return {Gesture::Push, stick, glm::vec2(0)};
     const glm::vec3 centre = mast->transform().position();
-    const glm::vec3 at = hook->transform().position() - centre;
+    const glm::vec3 at = under->transform().position() - centre;
     const glm::vec3 to = goal->transform().position() - centre;
     const glm::vec2 from2{at.x, at.z}, to2{to.x, to.z};
     const float goalRadius = glm::length(to2);

@@ -6,9 +6,13 @@
 //   Tap    the button `control` tapped;
 //   Hold   the button `control` pressed and held;
 //   Push   the stick `control` pushed `direction` (x right, y up) and held;
-//   Steer  a crane's hook `mover` brought over `target`: the stick `control` pushed the way that
-//          turns the crane (x) or runs the trolley (y) towards it, then `lower` held; first, if
-//          the hook is below `carryHeight`, `raise` held (a load is lifted before it is carried).
+//   Drag   the piece `control` taken from its tray and drawn onto its place, `target`;
+//   Steer  a crane's hook brought over `target`: the stick `control` pushed the way that turns
+//          the crane (x) or runs the trolley (y) towards it, then `lower` held; first, if `hook`
+//          is below `carryHeight`, `raise` held (a load is lifted before it is carried). Where the
+//          hook comes down is `mover`, the point under the trolley the hook hangs from: the hook
+//          itself swings behind the trolley as the crane turns and past it when the crane stops,
+//          and a move read from it would send the player back and forth.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -20,10 +24,12 @@ namespace sw {
 class HintStep : public Behaviour {
     SW_TYPE(HintStep, Behaviour)
 public:
-    enum class Gesture { Tap, Hold, Push, Steer };
+    enum class Gesture { Tap, Hold, Push, Steer, Drag };
 
     // Done when `doneClass`.`doneField` reads `doneValue`: on `doneObject`'s component, or the
-    // class-wide field when there is no object.
+    // class-wide field when there is no object. Or, with `doneShown` and no class, done once the
+    // object at `doneShown` is shown (the next control coming up, a level's closing panel).
+    std::string doneShown;
     std::string doneObject;
     std::string doneClass;
     std::string doneField;
@@ -32,7 +38,7 @@ public:
     Gesture gesture = Gesture::Tap;
     std::string control;
     glm::vec3 direction{0, 1, 0};
-    std::string mover, target, pivot, lower, raise;
+    std::string mover, hook, target, pivot, lower, raise;
     float carryHeight = 0;
     float reach = 1;           // metres from the target that count as over it
     // Which way the crane's stick turns it and runs its trolley: +1 when pushing right turns it
@@ -46,15 +52,16 @@ public:
 
     // The move to show now.
     struct Move {
-        Gesture gesture = Gesture::Tap; // Tap, Hold or Push
+        Gesture gesture = Gesture::Tap; // Tap, Hold, Push or Drag
         Object* control = nullptr;
         glm::vec2 direction{0};
+        Object* to = nullptr;           // where a dragged piece goes
     };
     Move move() const;
 
 private:
     struct Found {
-        Ref<Object> done, control, mover, target, pivot, lower, raise;
+        Ref<Object> shown, done, control, mover, hook, target, pivot, lower, raise;
     } found_;
 };
 

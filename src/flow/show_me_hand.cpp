@@ -14,7 +14,7 @@
 namespace sw {
 
 SW_REGISTER(ShowMeHand) {
-    type.field("hand", &ShowMeHand::hand).field("idleSeconds", &ShowMeHand::idleSeconds).field("shown", &ShowMeHand::shown);
+    type.field("hand", &ShowMeHand::hand).field("idleSeconds", &ShowMeHand::idleSeconds).field("awayWhile", &ShowMeHand::awayWhile).field("shown", &ShowMeHand::shown);
 }
 
 namespace {
@@ -22,6 +22,7 @@ constexpr float kLoopSeconds = 2.4f;   // one showing of the move, shown again a
 constexpr float kReachSeconds = 0.5f;  // the hand's way onto the control
 constexpr float kPushPixels = 90;      // how far a stick is pushed
 constexpr float kPressedScale = 0.85f;
+constexpr float kDragSeconds = 1.2f;   // a piece's way from its tray to its place
 
 // The i-th child that is a step (the hand's own canvas may sit among them).
 HintStep* stepAt(Object& guide, std::size_t i) {
@@ -31,8 +32,9 @@ HintStep* stepAt(Object& guide, std::size_t i) {
 }
 
 std::string describe(const HintStep::Move& move) {
-    static const char* const kGestures[] = {"Tap", "Hold", "Push", "Steer"};
+    static const char* const kGestures[] = {"Tap", "Hold", "Push", "Steer", "Drag"};
     std::string words = std::string(kGestures[static_cast<int>(move.gesture)]) + " " + move.control->name;
+    if (move.gesture == HintStep::Gesture::Drag) return words + " to " + (move.to ? move.to->name : "?");
     if (move.gesture != HintStep::Gesture::Push) return words;
     if (move.direction.x != 0) return words + (move.direction.x < 0 ? " left" : " right");
     return words + (move.direction.y < 0 ? " down" : " up");
@@ -78,7 +80,12 @@ void ShowMeHand::onFrame(float dt) {
     const std::uint64_t presses = InputDevices::get().presses();
     const bool touched = presses != pressesSeen_;
     pressesSeen_ = presses;
-    if (touched) {
+    // Nor does it point at a control that is not up yet (the machine's sticks during its level's
+    // opening scene).
+    const Object* control = stepAt(object(), step_)->move().control;
+    const bool covered = std::any_of(awayWhile.begin(), awayWhile.end(), [](const Ref<Object>& o) { return o.get() && o->activeInHierarchy(); }) ||
+                         !control || !control->activeInHierarchy();
+    if (touched || covered) {
         idle_ = 0;
         return hide();
     }
@@ -96,7 +103,8 @@ void ShowMeHand::onFrame(float dt) {
 }
 
 // The move, `phase` seconds into its showing: the hand comes onto the control, then presses a
-// button (a tap lets go again at once, a hold keeps it down) or pushes the stick and holds it.
+// button (a tap lets go again at once, a hold keeps it down), pushes the stick and holds it, or
+// presses on a piece and draws it to its place, where it rests before the showing starts again.
 void ShowMeHand::place(float phase) {
     RectTransform& h = *hand.get();
     const HintStep::Move move = stepAt(object(), step_)->move();
@@ -118,6 +126,13 @@ void ShowMeHand::place(float phase) {
     case HintStep::Gesture::Push:
     case HintStep::Gesture::Steer:
         if (pressing > 0) at += move.direction * kPushPixels * smooth(pressing / 0.5f);
+        break;
+    case HintStep::Gesture::Drag:
+        if (pressing > 0) {
+            scale = kPressedScale;
+            if (auto* place = move.to ? move.to->getComponent<RectTransform>() : nullptr)
+                at += (place->screenCentre() - centre) * smooth((pressing - 0.2f) / kDragSeconds);
+        }
         break;
     }
     h.setAnchoredPosition(at);

@@ -4,10 +4,13 @@
 // the first touch (a key, a finger, a controller button or stick) and comes back after the next
 // pause, and moves on with the steps as they are done. The steps are the HintStep children of its
 // object, in order; `hand` is the hand's picture, on a screen-space canvas, anchored bottom left
-// with its pivot at the fingertip.
+// with its pivot at the fingertip. While one of `awayWhile` is shown (a level's briefing, say) the
+// hand stays away and the wait starts again when it goes; so too while the control the move is
+// made on is not shown.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 
@@ -20,6 +23,7 @@ class ShowMeHand : public Behaviour {
 public:
     Ref<RectTransform> hand;
     float idleSeconds = 8;
+    std::vector<Ref<Object>> awayWhile;
     // What the hand shows now, in words, for scenarios and tests: "Push Stick left",
     // "Hold HookDown", "Tap btnDrop"; "" while it is away. Written by the hand, not by scenes.
     std::string shown;

@@ -3,6 +3,8 @@
 // and the crane's steering step, which works out the move from where the hook hangs.
 #include <gtest/gtest.h>
 
+#include <glm/geometric.hpp>
+
 #include "flow/counter.h"
 #include "flow/hint_step.h"
 #include "flow/show_me_hand.h"
@@ -82,6 +84,48 @@ TEST_F(Hand, ShowsTheMoveAfterAPauseAndGoesAtTheFirstTouch) {
     InputQueue::get().push(KeyInput{32, false});
 }
 
+TEST_F(Hand, StaysAwayWhileThePanelItWaitsForIsShown) {
+    Object& panel = world().create("Briefing");
+    hand->awayWhile = {&panel};
+    runFor(9);
+    EXPECT_FALSE(shown()) << "the briefing is up";
+    panel.setActive(false);
+    runFor(7.8);
+    EXPECT_FALSE(shown()) << "the wait starts when the briefing goes";
+    runFor(0.3);
+    EXPECT_TRUE(shown());
+    panel.setActive(true);
+    runFrames(1);
+    EXPECT_FALSE(shown()) << "a panel over the level puts the hand away";
+}
+
+TEST_F(Hand, WaitsForItsControlToComeUp) {
+    Object& button = *world().findPath("/Canvas/Button");
+    button.setActive(false);
+    runFor(9);
+    EXPECT_FALSE(shown());
+    button.setActive(true);
+    runFor(7.8);
+    EXPECT_FALSE(shown()) << "the wait starts when the control comes up";
+    runFor(0.3);
+    EXPECT_TRUE(shown());
+}
+
+TEST_F(Hand, AStepCanBeDoneWhenAnObjectComesUp) {
+    Object& next = world().create("NextControl");
+    next.setActive(false);
+    HintStep& first = *guide->child(0).getComponent<HintStep>();
+    first.doneClass.clear();
+    first.doneShown = "/NextControl";
+    guide->setActive(false);
+    guide->setActive(true);
+    runFrames(1);
+    EXPECT_EQ(hand->step(), 0u);
+    next.setActive(true);
+    runFrames(1);
+    EXPECT_EQ(hand->step(), 1u);
+}
+
 TEST_F(Hand, FollowsTheStepsAsTheyAreDone) {
     runFor(8.1);
     ASSERT_TRUE(shown());
@@ -94,6 +138,31 @@ TEST_F(Hand, FollowsTheStepsAsTheyAreDone) {
     Counter::Count = 2;
     runFor(9);
     EXPECT_FALSE(shown()) << "every step done: no more hand";
+}
+
+// A piece in a tray and its place: the hand presses on the piece and draws it onto the place.
+TEST_F(Hand, DragsThePieceFromItsTrayToItsPlace) {
+    Object& canvas = *world().find("Canvas");
+    Object& piece = canvas.addChild("Piece");
+    piece.addComponent<RectTransform>().setAnchoredPosition({-300, -200});
+    Object& place = canvas.addChild("Place");
+    place.addComponent<RectTransform>().setAnchoredPosition({200, 100});
+    HintStep& s = *guide->child(0).getComponent<HintStep>();
+    s.gesture = HintStep::Gesture::Drag;
+    s.control = "/Canvas/Piece";
+    s.target = "/Canvas/Place";
+    guide->setActive(false);
+    guide->setActive(true);
+
+    runFor(8.0 + 0.6); // on the piece, pressing
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(hand->shown, "Drag Piece to Place");
+    const glm::vec2 from = piece.getComponent<RectTransform>()->screenCentre();
+    const glm::vec2 to = place.getComponent<RectTransform>()->screenCentre();
+    EXPECT_LT(glm::distance(handRect->anchoredPosition, from), 1.0f);
+    runFor(1.5); // drawn all the way, resting on the place
+    EXPECT_LT(glm::distance(handRect->anchoredPosition, to), 1.0f);
+    EXPECT_FLOAT_EQ(handRect->object().transform().localScale().x, 0.85f) << "still pressed on the piece";
 }
 
 // A crane at the origin, its hook 10 m out along +z, a target placed around it.
@@ -151,6 +220,27 @@ TEST_F(Steer, TurnsFirstThenRunsTheTrolleyThenLowers) {
         EXPECT_EQ(move.control->name, c.control);
         EXPECT_EQ(move.direction, c.direction);
     }
+}
+
+// A swinging hook: where it comes down is the ring under the trolley, and only its height is
+// read from the hook itself.
+TEST_F(Steer, ReadsTheRingUnderTheTrolleyAndTheHooksHeight) {
+    world().create("Ring").transform().setPosition({0, 0, 10});
+    world().find("Hook")->transform().setPosition({3, 8, 10}); // swung 3 m to the side, lifted
+    step->mover = "/Ring";
+    step->hook = "/Hook";
+    step->carryHeight = 5;
+    std::string error;
+    ASSERT_TRUE(step->resolve(error)) << error;
+
+    world().find("Target")->transform().setPosition({0, 0, 10});
+    EXPECT_EQ(step->move().gesture, HintStep::Gesture::Hold) << "the ring is over it, wherever the hook swings";
+    EXPECT_EQ(step->move().control->name, "Down");
+
+    world().find("Target")->transform().setPosition({10, 0, 0});
+    EXPECT_EQ(step->move().gesture, HintStep::Gesture::Push) << "the hook is high enough to carry, the ring low";
+    world().find("Hook")->transform().setPosition({3, 3, 10});
+    EXPECT_EQ(step->move().control->name, "Up");
 }
 
 TEST_F(Steer, AnObjectThatIsNotThereIsNamed) {
