@@ -69,7 +69,6 @@ struct WebRun {
     std::unique_ptr<InputRecorder> recorder;
     double last = 0;
     long frameCount = 0;
-    bool f3Held = false;
     bool ended = false;
 
     void frame() {
@@ -88,9 +87,7 @@ struct WebRun {
         if (seconds < 0) return;
         if (recorder) recorder->beforeFrame(engine, seconds);
         engine.runFrame(seconds);
-        const bool f3 = InputDevices::get().keyDown(SDLK_F3);
-        if (f3 && !f3Held) physicsView.toggle();
-        f3Held = f3;
+        if (InputDevices::get().keyPressed(SDLK_F3)) physicsView.toggle();
         ++frameCount;
     }
 

@@ -44,9 +44,9 @@ async function play() {
   await game.finger(1, stick.x, stick.y);
   const steps = [
     [64.0, "Left"], [67.1, null], [68.6, "S"], [72.6, "-S"], [72.7, "picked"], [72.9, "W"], [75.4, "-W"],
-    [75.6, "Right"], [81.91, "Down"], [82.7, null], [85.1, "S"], [86.3, "-S"], [87.9, "W"], [90.4, "-W"],
-    [90.6, "Left"], [97.93, "Up"], [98.59, null], [100.1, "S"], [104.1, "-S"], [104.4, "W"], [106.9, "-W"],
-    [107.1, "Right"], [116.36, "Down"], [117.02, null], [118.5, "S"], [119.7, "-S"],
+    [75.6, "Right"], [81.91, "Down"], [82.7, null], [85.1, "S"], [88.4, "-S"], [88.9, "W"], [92.9, "-W"],
+    [93.1, "Left"], [100.43, "Up"], [101.09, null], [102.6, "S"], [106.6, "-S"], [106.9, "W"], [109.4, "-W"],
+    [109.6, "Right"], [118.86, "Down"], [119.52, null], [121.0, "S"], [124.3, "-S"],
   ];
   for (const [time, what] of steps) {
     await game.runTo(time);
@@ -62,9 +62,9 @@ async function play() {
     }
   }
   await game.lift(1);
-  await game.runTo(121);
+  await game.runTo(125);
   await game.page.screenshot({ path: `${shots}/web-level-1.png` });
-  await game.runTo(128);
+  await game.runTo(133);
   if (!game.logged("Level Complete")) fail("level 1 did not complete");
   console.log("Level Complete");
   await game.page.waitForFunction("!Module.swStoring()", { timeout: 60000, polling: 100 });
