@@ -7,7 +7,10 @@
 #include "flow/game_audio.h"
 #include "flow/game_settings.h"
 #include "platform/anim/animation_assets.h"
+#include "platform/audio/clip_library.h"
+#include "platform/audio/music_player.h"
 #include "platform/audio/sound_ref.h"
+#include "platform/audio/speech_player.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/render/sprites/sprites.h"
 #include "platform/runner/audio_steps.h"
@@ -61,6 +64,15 @@ std::filesystem::path audioDirectory() {
 }
 
 std::filesystem::path voicesDirectory() { return audioDirectory() / "voices"; }
+
+void prepareSceneChecks() {
+    setKnownSpriteNames(render::sprites::names());
+    setKnownSoundNames(audio::ClipLibrary().names());
+    audio::Mixer mixer;
+    setKnownMusicNames(audio::MusicPlayer(mixer, audioDirectory() / "music").names());
+    setKnownLineNames(audio::SpeechPlayer(mixer, voicesDirectory()).names());
+    AnimationAssets::get().setRoot(assetsDirectory());
+}
 
 Game::Game(const Options& options, audio::AudioOutput sound)
     : options_(options), templates_(assetsDirectory() / "templates") {

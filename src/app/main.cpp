@@ -7,18 +7,11 @@
 #include "app/game.h"
 #include "app/text_check.h"
 #include "app/window_run.h"
-#include "platform/anim/animation_assets.h"
-#include "platform/audio/clip_library.h"
-#include "platform/audio/music_player.h"
-#include "platform/audio/speech_player.h"
-#include "platform/audio/sound_ref.h"
 #include "platform/core/log.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/reflect/text_extraction.h"
-#include "platform/render/sprites/sprites.h"
 #include "platform/runner/headless_run.h"
 #include "platform/runner/options.h"
-#include "platform/ui/sprite_ref.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
@@ -33,12 +26,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.checkScenes) {
-        sw::setKnownSpriteNames(sw::render::sprites::names());
-        sw::setKnownSoundNames(sw::audio::ClipLibrary().names());
-        sw::audio::Mixer mixer;
-        sw::setKnownMusicNames(sw::audio::MusicPlayer(mixer, sw::audioDirectory() / "music").names());
-        sw::setKnownLineNames(sw::audio::SpeechPlayer(mixer, sw::voicesDirectory()).names());
-        sw::AnimationAssets::get().setRoot(sw::assetsDirectory());
+        sw::prepareSceneChecks();
         return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
     }
     if (options.checkTexts) return sw::checkTexts(std::cout);

@@ -3,25 +3,18 @@
 #include <string>
 
 #include "app/game.h"
-#include "platform/anim/animation_assets.h"
-#include "platform/audio/clip_library.h"
-#include "platform/audio/sound_ref.h"
 #include "platform/reflect/scene_files.h"
 #include "platform/reflect/scene_loader.h"
 #include "platform/reflect/template_library.h"
 #include "platform/render/scene/text_fit_check.h"
-#include "platform/render/sprites/sprites.h"
 #include "platform/render/text/font_library.h"
 #include "platform/runner/options.h"
 #include "platform/services/languages.h"
-#include "platform/ui/sprite_ref.h"
 
 namespace sw {
 
 int checkTexts(std::ostream& out) {
-    setKnownSpriteNames(render::sprites::names());
-    setKnownSoundNames(audio::ClipLibrary().names());
-    AnimationAssets::get().setRoot(assetsDirectory());
+    prepareSceneChecks();
     TemplateLibrary templates(assetsDirectory() / "templates");
     render::FontLibrary fonts;
     int overflows = 0, checked = 0;
