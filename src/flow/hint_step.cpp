@@ -45,7 +45,8 @@ bool HintStep::resolve(std::string& error) {
                find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
     };
     if (doneClass.empty() && !doneShown.empty()) return find(doneShown, found_.shown) && findMove();
-    if (!TypeRegistry::get().find(doneClass)) {
+    found_.doneType = TypeRegistry::get().find(doneClass);
+    if (!found_.doneType) {
         error = object().path() + ": HintStep: there is no class " + doneClass;
         return false;
     }
@@ -54,8 +55,8 @@ bool HintStep::resolve(std::string& error) {
 
 bool HintStep::done() const {
     if (Object* o = found_.shown.get()) return o->activeInHierarchy();
-    const TypeInfo* type = TypeRegistry::get().find(doneClass);
-    assert(type && "a hint step names a class that is not registered");
+    // resolve() named the class once, or reported that there is none.
+    const TypeInfo* type = found_.doneType;
     if (!type) return false;
     if (Object* o = found_.done.get()) {
         Component* c = o->getComponent(*type);

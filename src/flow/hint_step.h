@@ -62,6 +62,7 @@ public:
 private:
     struct Found {
         Ref<Object> shown, done, control, mover, hook, target, pivot, lower, raise;
+        const TypeInfo* doneType = nullptr;   // the class whose field says the step is done
     } found_;
 };
 

@@ -75,14 +75,16 @@ void ShowMeHand::onFrame(float dt) {
         idle_ = 0;
         hide();
     }
-    if (!stepAt(object(), step_)) return hide();
+    HintStep* current = stepAt(object(), step_);
+    if (!current) return hide();
 
     const std::uint64_t presses = InputDevices::get().presses();
     const bool touched = presses != pressesSeen_;
     pressesSeen_ = presses;
     // Nor does it point at a control that is not up yet (the machine's sticks during its level's
     // opening scene).
-    const Object* control = stepAt(object(), step_)->move().control;
+    const HintStep::Move move = current->move();
+    const Object* control = move.control;
     const bool covered = std::any_of(awayWhile.begin(), awayWhile.end(), [](const Ref<Object>& o) { return o.get() && o->activeInHierarchy(); }) ||
                          !control || !control->activeInHierarchy();
     if (touched || covered) {
@@ -99,15 +101,14 @@ void ShowMeHand::onFrame(float dt) {
         h->object().setActive(true);
     }
     phase_ = std::fmod(phase_ + dt, kLoopSeconds);
-    place(phase_);
+    place(move, phase_);
 }
 
 // The move, `phase` seconds into its showing: the hand comes onto the control, then presses a
 // button (a tap lets go again at once, a hold keeps it down), pushes the stick and holds it, or
 // presses on a piece and draws it to its place, where it rests before the showing starts again.
-void ShowMeHand::place(float phase) {
+void ShowMeHand::place(const HintStep::Move& move, float phase) {
     RectTransform& h = *hand.get();
-    const HintStep::Move move = stepAt(object(), step_)->move();
     auto* control = move.control ? move.control->getComponent<RectTransform>() : nullptr;
     if (!control) return;
     shown = describe(move);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/hint_step.h"
 #include "platform/core/component.h"
 
 namespace sw {
@@ -37,7 +38,7 @@ public:
 
 private:
     void hide();
-    void place(float phase);
+    void place(const HintStep::Move& move, float phase);
 
     std::size_t step_ = 0;
     float idle_ = 0;
