@@ -6,7 +6,7 @@
 namespace sw::audio {
 
 SpeechPlayer::SpeechPlayer(Mixer& mixer, std::filesystem::path root, std::string language)
-    : mixer_(mixer), root_(std::move(root)), folder_(root_ / language), source_(mixer_.createSource()) {
+    : root_(std::move(root)), folder_(root_ / language), source_(mixer.createSource()) {
     source_.setBus(Bus::Voice);
 }
 

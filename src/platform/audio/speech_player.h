@@ -46,7 +46,6 @@ private:
     };
     void start(Line line);
 
-    Mixer& mixer_;
     std::filesystem::path root_;
     std::filesystem::path folder_;
     Source source_;

@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 
 #include "platform/services/web_request.h"
+#include "platform/services/url_validation.h"
 #include "platform/services/web_transport.h"
 
 namespace sw {

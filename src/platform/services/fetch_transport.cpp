@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/services/web_request.h"
+#include "platform/services/url_validation.h"
 #include "platform/services/web_transport.h"
 
 namespace sw {

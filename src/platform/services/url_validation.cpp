@@ -81,6 +81,8 @@ UrlVerdict validateUrl(std::string_view url) {
     return checkAuthority(authority);
 }
 
+bool isHttpOrHttps(std::string_view url) { return startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://"); }
+
 UrlVerdict validateHostAddress(std::string_view url) {
     UrlVerdict verdict = validateUrl(url);
     if (!verdict.accepted) return verdict;

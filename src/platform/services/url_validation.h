@@ -21,6 +21,9 @@ UrlVerdict validateUrl(std::string_view url);
 // trailing '/' at most), since the paths are put after it.
 UrlVerdict validateHostAddress(std::string_view url);
 
+// The only schemes downloaded (any case), checked by every transport before it starts.
+bool isHttpOrHttps(std::string_view url);
+
 // validateUrl for an opener: a refused address is logged ("Refused to open URL: <reason>: <url>").
 bool acceptForOpening(std::string_view url);
 

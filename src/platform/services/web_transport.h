@@ -3,7 +3,6 @@
 // in behaviour tests. A transport takes requests from the game thread and hands back finished
 // ones when the game thread collects.
 #include <atomic>
-#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -28,17 +27,6 @@ struct WebLimits {
     // of thousands holds neither thousands of connections nor their buffers.
     std::size_t maxInFlight = 6;
 };
-
-// The only schemes downloaded (any case), checked by every transport before it starts.
-inline bool isHttpOrHttps(std::string_view url) {
-    auto starts = [url](std::string_view prefix) {
-        if (url.size() < prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i)
-            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
-        return true;
-    };
-    return starts("http://") || starts("https://");
-}
 
 struct TransportRequest {
     std::uint64_t id = 0;

@@ -26,8 +26,6 @@ struct Candidate {
     bool flatGround;
 };
 
-
-
 struct WorldSphere {
     glm::vec3 centre;
     float radius;
@@ -167,8 +165,6 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
         if (camera.overlapsSphere(sphere.centre, sphere.radius)) {
             const float distance = std::max(glm::length(sphere.centre - view.cameraPosition) - sphere.radius, 1e-3f);
             const float pixels = 2.0f * sphere.radius * view.pixelsPerMetreAtOneMetre / distance;
-            // Sorting by the far side puts large things that everything stands on (the ground)
-            // after what stands on them, so their hidden pixels are never shaded.
             const float depth = glm::dot(sphere.centre - view.cameraPosition, view.cameraForward) + sphere.radius;
             const MeshId mesh = meshes.lod(instance.mesh, lodLevelFor(pixels));
             const Candidate c{&instance, mesh, depth, isFlatGround(instance, meshes, mesh)};
@@ -183,7 +179,9 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
         }
     }
 
-    // Ground last: everything stands on it, so its hidden pixels are never shaded.
+    // The flat ground last, through its own shader, and large things that others stand on after
+    // them (sorted by their far side): everything stands on them, so their hidden pixels are never
+    // shaded.
     std::sort(opaque.begin(), opaque.end(), [](const Candidate& a, const Candidate& b) {
         return std::tie(a.flatGround, a.instance->material.texture, a.depth) <
                std::tie(b.flatGround, b.instance->material.texture, b.depth);
