@@ -10,6 +10,7 @@ SW_REGISTER(ClipPlayer) {
     type.field("clip", &ClipPlayer::clip)
         .enumField("wrap", &ClipPlayer::wrap, {"once", "loop"})
         .field("playOnStart", &ClipPlayer::playOnStart)
+        .field("playOnEnable", &ClipPlayer::playOnEnable)
         .check([](const ClipPlayer& p, std::vector<FieldProblem>& out) {
             if (p.clip) checkClipTargets(out, "clip", *p.clip.clip, p.object());
         });
@@ -18,6 +19,11 @@ SW_REGISTER(ClipPlayer) {
 
 void ClipPlayer::onCreate() {
     if (playOnStart && clip) play();
+}
+
+void ClipPlayer::onEnable() {
+    PlaybackBehaviour::onEnable();
+    if (playOnEnable && clip) play();
 }
 
 void ClipPlayer::play() {

@@ -1,7 +1,9 @@
 #pragma once
 // Plays one clip on an object's children, once or in a loop, and can be switched to another clip
 // by name (a screen that fades in and out plays "FadInOutScreen"). It starts playing by itself
-// when it comes alive, unless told not to; disabled, it holds the pose where it is.
+// when it comes alive, unless told not to; disabled, it holds the pose where it is. One told to
+// play on enable starts its clip afresh each time it is shown (a picture on a page that shows
+// again plays from its beginning, in step with the page's spoken line).
 #include <string_view>
 #include <vector>
 
@@ -20,11 +22,13 @@ public:
     AnimationClipRef clip;
     ClipWrap wrap = ClipWrap::Once;
     bool playOnStart = true;
+    bool playOnEnable = false;
 
     ClipPlayer() = default;
     // A copy (a template's instance) has the settings and starts afresh.
     ClipPlayer(const ClipPlayer& other)
-        : PlaybackBehaviour(other), clip(other.clip), wrap(other.wrap), playOnStart(other.playOnStart) {}
+        : PlaybackBehaviour(other), clip(other.clip), wrap(other.wrap), playOnStart(other.playOnStart),
+          playOnEnable(other.playOnEnable) {}
 
     // Plays the clip from its start.
     void play();
@@ -37,6 +41,7 @@ public:
     float time() const { return clock_.time; }
 
     void onCreate() override;
+    void onEnable() override;
     void advance(float dt) override;
 
 private:

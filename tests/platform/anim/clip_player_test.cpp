@@ -105,6 +105,23 @@ TEST_F(ClipPlayers, StopHoldsThePoseAndPlayOnStartCanBeOff) {
     EXPECT_EQ(fader.fades, 0);
 }
 
+TEST_F(ClipPlayers, OneThatPlaysOnEnableStartsAfreshEachTimeItShows) {
+    ClipPlayer& held = player("FadInOutScreen", ClipWrap::Loop);
+    screen.setActive(true);
+    runFor(0.25);
+    screen.setActive(false);
+    screen.setActive(true);
+    runFor(0.25);
+    EXPECT_NEAR(held.time(), 0.5f, 1e-4f) << "by default, shown again it goes on where it was";
+
+    held.playOnEnable = true;
+    screen.setActive(false);
+    screen.setActive(true);
+    runFor(0.25);
+    EXPECT_NEAR(held.time(), 0.25f, 1e-4f);
+    EXPECT_NEAR(fader.opacity, 0.5f, 1e-4f);
+}
+
 TEST_F(ClipPlayers, WhatAClipWritesIsPutRightByItsClass) {
     fader.ceiling = 0.6f;
     player("FadInOutScreen");

@@ -30,6 +30,10 @@ void SpriteCanvas::cut(std::size_t index, float coverage) {
     pixels_[index] *= 1.0f - coverage;
 }
 
+void SpriteCanvas::mirror() {
+    for (auto row = pixels_.begin(); row != pixels_.end(); row += size_) std::reverse(row, row + size_);
+}
+
 Image SpriteCanvas::image() const {
     Image image(size_, size_);
     auto toByte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };

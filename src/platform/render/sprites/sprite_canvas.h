@@ -25,6 +25,9 @@ public:
         forEachPixel(shape, [&](std::size_t i, float coverage) { cut(i, coverage); });
     }
 
+    // Flips what is drawn so far left for right, about the canvas's middle.
+    void mirror();
+
     Image image() const;
 
 private:

@@ -16,7 +16,12 @@ void drawGear(SpriteCanvas& canvas);
 void drawMusic(SpriteCanvas& canvas);
 
 void drawCrane(SpriteCanvas& canvas);
+void drawCraneFrame(SpriteCanvas& canvas);
+void drawCraneHook(SpriteCanvas& canvas);
 void drawExcavator(SpriteCanvas& canvas);
+void drawExcavatorTracks(SpriteCanvas& canvas);
+void drawExcavatorHouse(SpriteCanvas& canvas);
+void drawExcavatorBoom(SpriteCanvas& canvas, float degrees); // 0 reaches straight forward
 void drawTruck(SpriteCanvas& canvas);
 void drawCutter(SpriteCanvas& canvas);
 void drawBulldozer(SpriteCanvas& canvas);

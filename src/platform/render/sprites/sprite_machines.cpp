@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include <glm/trigonometric.hpp>
+
 namespace sw::render::sprites {
 namespace {
 
@@ -58,7 +60,8 @@ void hook(SpriteCanvas& canvas, glm::vec2 at) {
 
 } // namespace
 
-void drawCrane(SpriteCanvas& canvas) {
+// The tower crane's tower, jib and cab, without the rope: pictures that move the hook draw it apart.
+void drawCraneFrame(SpriteCanvas& canvas) {
     canvas.fill([](glm::vec2 p) { return edges(p, 0.1f, 0.05f, 0.44f, 0.12f, 0.02f); }, kDark);
     canvas.fill([](glm::vec2 p) { return edges(p, 0.22f, 0.12f, 0.32f, 0.84f); }, kYellow);
     // Lattice bracing on the tower.
@@ -69,8 +72,56 @@ void drawCrane(SpriteCanvas& canvas) {
     canvas.fill([](glm::vec2 p) { return edges(p, 0.06f, 0.7f, 0.18f, 0.8f, 0.01f); }, kGrey);
     canvas.fill([](glm::vec2 p) { return edges(p, 0.31f, 0.7f, 0.42f, 0.8f, 0.015f); }, kOrange);
     canvas.fill([](glm::vec2 p) { return edges(p, 0.335f, 0.73f, 0.395f, 0.78f); }, kGlass);
+    // The trolley under the jib, where the rope comes down.
+    canvas.fill([](glm::vec2 p) { return edges(p, 0.76f, 0.77f, 0.84f, 0.8f, 0.01f); }, kDark);
+}
+
+void drawCrane(SpriteCanvas& canvas) {
+    drawCraneFrame(canvas);
     canvas.fill([](glm::vec2 p) { return sdf::segment(p, {0.8f, 0.8f}, {0.8f, 0.46f}, 0.008f); }, kDark);
     canvas.fill([](glm::vec2 p) { return edges(p, 0.7f, 0.3f, 0.9f, 0.44f, 0.015f); }, kOrange);
+}
+
+// The hook alone, filling its picture: the block the rope holds at the top, the open hook below.
+void drawCraneHook(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) { return edges(p, 0.34f, 0.62f, 0.66f, 0.9f, 0.05f); }, kDark);
+    canvas.fill([](glm::vec2 p) { return std::abs(sdf::circle(p, {0.5f, 0.32f}, 0.18f)) - 0.05f; }, kDark);
+    canvas.erase([](glm::vec2 p) { return edges(p, 0.1f, 0.32f, 0.47f, 0.6f); });
+    canvas.fill([](glm::vec2 p) { return sdf::segment(p, {0.5f, 0.64f}, {0.5f, 0.5f}, 0.05f); }, kDark);
+}
+
+// The excavator in parts, for pictures that work its boom and turn it: the tracks; the house,
+// whose turntable is at the canvas's middle, so that mirrored it faces the other way on the same
+// tracks; and the boom with its arm and bucket, pinned to the house at the same place in every pose.
+void drawExcavatorTracks(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) { return edges(p, 0.24f, 0.08f, 0.76f, 0.24f, 0.08f); }, kDark);
+    for (float x : {0.33f, 0.44f, 0.56f, 0.67f}) {
+        canvas.fill([x](glm::vec2 p) { return sdf::circle(p, {x, 0.16f}, 0.045f); }, kGrey);
+    }
+}
+
+void drawExcavatorHouse(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) { return edges(p, 0.26f, 0.24f, 0.72f, 0.4f, 0.03f); }, kYellow);
+    canvas.fill([](glm::vec2 p) { return edges(p, 0.24f, 0.26f, 0.34f, 0.38f, 0.02f); }, kGrey);
+    canvas.fill([](glm::vec2 p) { return edges(p, 0.48f, 0.38f, 0.68f, 0.64f, 0.04f); }, kYellow);
+    canvas.fill([](glm::vec2 p) { return edges(p, 0.52f, 0.45f, 0.64f, 0.59f, 0.02f); }, kGlass);
+}
+
+void drawExcavatorBoom(SpriteCanvas& canvas, float degrees) {
+    // The boom turns about its pin on the house; the arm and bucket hang from its tip, fixed to it.
+    const glm::vec2 pin{0.68f, 0.36f};
+    const float boom = glm::radians(degrees);
+    const glm::vec2 tip = pin + 0.24f * glm::vec2(std::cos(boom), std::sin(boom));
+    const float arm = boom - glm::radians(115.0f);
+    const glm::vec2 wrist = tip + 0.18f * glm::vec2(std::cos(arm), std::sin(arm));
+    canvas.fill([=](glm::vec2 p) { return sdf::segment(p, pin, tip, 0.04f); }, kOrange);
+    canvas.fill([=](glm::vec2 p) { return sdf::segment(p, tip, wrist, 0.03f); }, kOrange);
+    const std::vector<glm::vec2> bucket = sdf::rotated(
+        {wrist + glm::vec2(-0.05f, 0.02f), wrist + glm::vec2(0.07f, 0.02f), wrist + glm::vec2(0.04f, -0.1f),
+         wrist + glm::vec2(-0.05f, -0.05f)},
+        wrist, degrees * 0.4f);
+    canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, bucket) - 0.01f; }, kDark);
+    canvas.fill([=](glm::vec2 p) { return sdf::circle(p, pin, 0.035f); }, kDark);
 }
 
 void drawExcavator(SpriteCanvas& canvas) {

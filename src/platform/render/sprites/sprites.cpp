@@ -10,6 +10,19 @@ namespace {
 
 using Drawing = std::function<void(SpriteCanvas&)>;
 
+// The same picture facing the other way.
+Drawing leftward(Drawing drawing) {
+    return [drawing = std::move(drawing)](SpriteCanvas& c) {
+        drawing(c);
+        c.mirror();
+    };
+}
+
+// The excavator's boom in its poses, from resting on the ground (1) to reaching high (4).
+Drawing boomPose(int pose) {
+    return [pose](SpriteCanvas& c) { drawExcavatorBoom(c, -15.0f + 20.0f * static_cast<float>(pose - 1)); };
+}
+
 const std::map<std::string, Drawing, std::less<>>& registry() {
     static const std::map<std::string, Drawing, std::less<>> drawings{
         {"panel", drawPanel},
@@ -26,7 +39,20 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"gear", drawGear},
         {"music", drawMusic},
         {"crane", drawCrane},
+        {"crane_frame", drawCraneFrame},
+        {"crane_hook", drawCraneHook},
         {"excavator", drawExcavator},
+        {"excavator_tracks", drawExcavatorTracks},
+        {"excavator_house", drawExcavatorHouse},
+        {"excavator_house_left", leftward(drawExcavatorHouse)},
+        {"excavator_boom_1", boomPose(1)},
+        {"excavator_boom_2", boomPose(2)},
+        {"excavator_boom_3", boomPose(3)},
+        {"excavator_boom_4", boomPose(4)},
+        {"excavator_boom_1_left", leftward(boomPose(1))},
+        {"excavator_boom_2_left", leftward(boomPose(2))},
+        {"excavator_boom_3_left", leftward(boomPose(3))},
+        {"excavator_boom_4_left", leftward(boomPose(4))},
         {"truck", drawTruck},
         {"cutter", drawCutter},
         {"bulldozer", drawBulldozer},

@@ -28,6 +28,12 @@ const std::vector<std::string> kIcons{"panel", "circle", "lock", "arrow_left", "
 const std::vector<std::string> kMachines{"crane",       "excavator",     "truck",       "cutter",
                                          "bulldozer",   "mobile_crane",  "truck_crane", "trailer_truck",
                                          "road_roller", "mixer_truck",   "robot_arm",   "rocket"};
+// Machines in parts, for pictures that move them: drawn on one canvas so that they fit together.
+const std::vector<std::string> kParts{"crane_frame",      "crane_hook",       "excavator_tracks",
+                                      "excavator_house",  "excavator_boom_1", "excavator_boom_2",
+                                      "excavator_boom_3", "excavator_boom_4", "excavator_house_left",
+                                      "excavator_boom_1_left", "excavator_boom_2_left",
+                                      "excavator_boom_3_left", "excavator_boom_4_left"};
 // The hands-on games' pieces and the hint's hand.
 const std::vector<std::string> kTools{"brick", "pipe", "pipe_bend", "paint_pot", "brush", "hand"};
 
@@ -35,6 +41,7 @@ TEST(Sprites, EveryNameDrawsAPictureWithShapeAndSpace) {
     std::vector<std::string> expected = kIcons;
     expected.insert(expected.end(), kMachines.begin(), kMachines.end());
     expected.insert(expected.end(), kTools.begin(), kTools.end());
+    expected.insert(expected.end(), kParts.begin(), kParts.end());
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(sprites::names(), expected);
     for (const std::string& name : sprites::names()) {
@@ -50,7 +57,9 @@ TEST(Sprites, EveryNameDrawsAPictureWithShapeAndSpace) {
                 clear += image.at(x, y).a == 0 ? 1 : 0;
             }
         }
-        EXPECT_GT(opaque, 200);
+        // A part (a boom) is a slim piece of a whole picture.
+        const bool part = std::find(kParts.begin(), kParts.end(), name) != kParts.end();
+        EXPECT_GT(opaque, part ? 100 : 200);
         if (name != "panel") {
             EXPECT_GT(clear, 200);
         }
