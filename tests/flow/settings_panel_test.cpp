@@ -8,6 +8,7 @@
 #include "flow/game_settings.h"
 #include "flow/grown_up_gate.h"
 #include "menu_taps.h"
+#include "platform/anim/animation_assets.h"
 #include "platform/core/object.h"
 #include "platform/core/translation.h"
 #include "platform/input/touch_layout.h"
@@ -37,6 +38,8 @@ protected:
     // A new run of the program on the same data, with the menu opened again.
     void nextRun() {
         ClassState::resetAll();
+        // As the program does on start: the menu's help plays clips from the asset folder.
+        AnimationAssets::get().setRoot(SW_ASSETS_DIR);
         GameSettings::useLanguages({SW_LOCALE_DIR, systemLanguage, forcedLanguage});
         mixer.setBusVolume(audio::Bus::Music, 1);
         mixer.setBusVolume(audio::Bus::Effects, 1);

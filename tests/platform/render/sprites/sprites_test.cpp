@@ -116,6 +116,35 @@ TEST(Sprites, ShapesSitWhereTheirNamesSay) {
     EXPECT_EQ(gear.at(32, 32).a, 0) << "the gear has a hole";
 }
 
+// The topmost row (counted from the top) with anything solid in it.
+int topRow(const Image& image) {
+    for (int y = 0; y < image.height; ++y) {
+        if (solidInRow(image, y) > 0) return y;
+    }
+    return image.height;
+}
+
+TEST(Sprites, MachinePartsFaceEitherWayAndTheBoomLifts) {
+    // Facing left is the same drawing turned about the middle, so the house stays on its tracks.
+    for (const std::string part : {"excavator_house", "excavator_boom_1", "excavator_boom_4"}) {
+        SCOPED_TRACE(part);
+        const Image right = sprites::make(part, 64);
+        const Image left = sprites::make(part + "_left", 64);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                ASSERT_EQ(left.at(x, y), right.at(63 - x, y)) << x << "," << y;
+            }
+        }
+    }
+    // The boom lifts from pose to pose.
+    int previous = 64;
+    for (int pose = 1; pose <= 4; ++pose) {
+        const int top = topRow(sprites::make("excavator_boom_" + std::to_string(pose), 64));
+        EXPECT_LT(top, previous) << "pose " << pose;
+        previous = top;
+    }
+}
+
 TEST(Sprites, UnknownNamesAndBadSizesAreRefusedClearly) {
     try {
         sprites::make("helicopter", 32);
