@@ -86,6 +86,18 @@ TEST_F(Settings, VolumesAreHeardWhileTheFingerMovesAndKeptForTheNextRun) {
     EXPECT_EQ(world().findPath(music)->getComponent<Slider>()->value(), 60) << "the slider shows the kept volume";
 }
 
+TEST_F(Settings, EachVolumeHasAKnobAtItsValueThatAThumbCanTakeHoldOf) {
+    const std::string knob = music + "/Knob";
+    EXPECT_NEAR(centreOf(knob).x, along(music, 1.0f).x, 1e-3) << "at full volume on a first run";
+    // Taken hold of above the bar, where only the knob is, and drawn down the bar.
+    const glm::vec2 top = centreOf(knob) + glm::vec2(0, 40);
+    push(PointerPhase::Down, top);
+    push(PointerPhase::Move, glm::vec2(along(music, 0.3f).x, top.y));
+    push(PointerPhase::Up, glm::vec2(along(music, 0.3f).x, top.y));
+    EXPECT_FLOAT_EQ(mixer.busVolume(audio::Bus::Music), 0.3f);
+    EXPECT_NEAR(centreOf(knob).x, along(music, 0.3f).x, 1e-3) << "the knob went with the thumb";
+}
+
 TEST_F(Settings, ControlsLayoutMovesTheControlsAndIsKept) {
     const glm::vec2 joystick = centreOf("/MenuCanvas/panelSettings/Preview/Joystick");
     const glm::vec2 button = centreOf("/MenuCanvas/panelSettings/Preview/Button");
