@@ -14,6 +14,12 @@ void drawPause(SpriteCanvas& canvas);
 void drawSpeaker(SpriteCanvas& canvas);
 void drawGear(SpriteCanvas& canvas);
 void drawMusic(SpriteCanvas& canvas);
+void drawHome(SpriteCanvas& canvas);
+void drawReplay(SpriteCanvas& canvas);
+void drawTick(SpriteCanvas& canvas);
+void drawCross(SpriteCanvas& canvas);
+void drawSkip(SpriteCanvas& canvas);
+void drawDoor(SpriteCanvas& canvas);
 
 void drawCrane(SpriteCanvas& canvas);
 void drawExcavator(SpriteCanvas& canvas);

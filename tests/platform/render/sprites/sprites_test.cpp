@@ -24,7 +24,8 @@ int solidInRow(const Image& image, int y) {
 }
 
 const std::vector<std::string> kIcons{"panel", "circle", "lock", "arrow_left", "arrow_right", "arrow_up",
-                                      "arrow_down", "star", "play", "pause", "gear", "music", "speaker"};
+                                      "arrow_down", "star", "play", "pause", "gear", "music", "speaker",
+                                      "home", "replay", "tick", "cross", "skip", "door"};
 const std::vector<std::string> kMachines{"crane",       "excavator",     "truck",       "cutter",
                                          "bulldozer",   "mobile_crane",  "truck_crane", "trailer_truck",
                                          "road_roller", "mixer_truck",   "robot_arm",   "rocket"};
