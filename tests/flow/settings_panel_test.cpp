@@ -4,10 +4,13 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "flow/game_audio.h"
 #include "flow/game_settings.h"
 #include "flow/grown_up_gate.h"
 #include "menu_taps.h"
+#include "platform/audio/speech_player.h"
 #include "platform/core/object.h"
 #include "platform/core/translation.h"
 #include "platform/input/touch_layout.h"
@@ -144,6 +147,26 @@ TEST_F(Settings, TheLanguageIsShownAtOnceAndKeptForTheNextRun) {
     tap("/MenuCanvas/panelSettings/btnLanguage");
     EXPECT_EQ(GameSettings::get().language(), "fr") << "the one after German";
     EXPECT_EQ(PrefsStore(dataDir).getInt(GameSettings::kLanguageKey, -1), 3);
+}
+
+TEST_F(Settings, LinesAreSaidInTheLanguageShownFromTheMomentItIsChosen) {
+    // Voices in English only: a line in another language is not said at all.
+    const std::filesystem::path voices = dataDir / "voices";
+    std::filesystem::create_directories(voices / "en");
+    std::filesystem::copy_file(std::filesystem::path(SW_RENDERED_AUDIO_DIR) / "voices" / "en" / "help-page-1.ogg",
+                               voices / "en" / "hello.ogg");
+    GameSettings::get().setLanguage("de");
+    audio::SpeechPlayer speech{mixer, voices};
+    GameAudio::use(&mixer, nullptr, nullptr, &speech);
+    GameAudio::say({"hello"});
+    EXPECT_EQ(GameAudio::saying(), "") << "handed over while German is shown";
+    GameSettings::get().setLanguage("en");
+    GameAudio::say({"hello"});
+    EXPECT_EQ(GameAudio::saying(), "hello");
+    GameSettings::get().setLanguage("es");
+    GameAudio::say({"hello"});
+    EXPECT_EQ(GameAudio::saying(), "");
+    GameAudio::use(&mixer, nullptr);
 }
 
 TEST_F(Settings, AStoredLanguageOutOfRangeFollowsTheSystem) {
