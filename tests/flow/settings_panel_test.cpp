@@ -104,9 +104,14 @@ TEST_F(Settings, EachVolumeHasAKnobAtItsValueThatAThumbCanTakeHoldOf) {
 TEST_F(Settings, ControlsLayoutMovesTheControlsAndIsKept) {
     const glm::vec2 joystick = centreOf("/MenuCanvas/panelSettings/Preview/Joystick");
     const glm::vec2 button = centreOf("/MenuCanvas/panelSettings/Preview/Button");
+    const auto hand = [&] {
+        return world().findPath("/MenuCanvas/panelSettings/Controls/btnHands/Icon")->getComponent<Image>()->sprite.name;
+    };
+    EXPECT_EQ(hand(), "hand") << "a right hand";
     tap("/MenuCanvas/panelSettings/Controls/btnHands");
     tap("/MenuCanvas/panelSettings/Controls/btnLarge");
     EXPECT_EQ(label("/MenuCanvas/panelSettings/Controls/btnHands/Label"), "Left hand");
+    EXPECT_EQ(hand(), "hand_left");
     // The sample controls swapped sides within their box, and grew.
     EXPECT_NEAR(centreOf("/MenuCanvas/panelSettings/Preview/Joystick").x, button.x, 1e-3);
     EXPECT_NEAR(centreOf("/MenuCanvas/panelSettings/Preview/Button").x, joystick.x, 1e-3);

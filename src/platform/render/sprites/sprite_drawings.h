@@ -16,7 +16,6 @@ void drawGear(SpriteCanvas& canvas);
 void drawMusic(SpriteCanvas& canvas);
 void drawHome(SpriteCanvas& canvas);
 void drawReplay(SpriteCanvas& canvas);
-void drawTick(SpriteCanvas& canvas);
 void drawCross(SpriteCanvas& canvas);
 void drawSkip(SpriteCanvas& canvas);
 void drawDoor(SpriteCanvas& canvas);
@@ -39,6 +38,6 @@ void drawPipe(SpriteCanvas& canvas);
 void drawPipeBend(SpriteCanvas& canvas);
 void drawPaintPot(SpriteCanvas& canvas);
 void drawBrush(SpriteCanvas& canvas);
-void drawHand(SpriteCanvas& canvas);
+void drawHand(SpriteCanvas& canvas, bool left); // a right hand, or a left one
 
 } // namespace sw::render::sprites

@@ -115,14 +115,7 @@ void drawReplay(SpriteCanvas& canvas) {
     canvas.fill([](glm::vec2 p) { return sdf::polygon(p, {{0.74f, 0.92f}, {0.56f, 0.6f}, {0.84f, 0.64f}}); }, kWhite);
 }
 
-// A tick: "yes".
-void drawTick(SpriteCanvas& canvas) {
-    canvas.fill([](glm::vec2 p) {
-        return std::min(sdf::segment(p, {0.18f, 0.52f}, {0.42f, 0.26f}, 0.08f), sdf::segment(p, {0.42f, 0.26f}, {0.84f, 0.76f}, 0.08f));
-    }, kWhite);
-}
-
-// A cross: "no", "not now".
+// A cross: "not now".
 void drawCross(SpriteCanvas& canvas) {
     canvas.fill([](glm::vec2 p) {
         return std::min(sdf::segment(p, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.08f), sdf::segment(p, {0.22f, 0.78f}, {0.78f, 0.22f}, 0.08f));

@@ -27,7 +27,6 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"music", drawMusic},
         {"home", drawHome},
         {"replay", drawReplay},
-        {"tick", drawTick},
         {"cross", drawCross},
         {"skip", drawSkip},
         {"door", drawDoor},
@@ -48,7 +47,8 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"pipe_bend", drawPipeBend},
         {"paint_pot", drawPaintPot},
         {"brush", drawBrush},
-        {"hand", drawHand},
+        {"hand", [](SpriteCanvas& c) { drawHand(c, false); }},
+        {"hand_left", [](SpriteCanvas& c) { drawHand(c, true); }},
     };
     return drawings;
 }
