@@ -1,4 +1,4 @@
-// The real game on the fixed clock: the main menu and a running level, with every facility in the
+// The real game on the fixed clock: the main menu and running levels, with every facility in the
 // frame, headless and drawn (offscreen, 1280 x 720, through the same gathering a window uses).
 // Each benchmark settles the scene first, then times frames and counts the heap allocations they
 // make; steady play should make none.
@@ -91,11 +91,21 @@ Options level1() {
     return options;
 }
 
+// Level 9, its trailer truck's grab looking each step and frame for what is under and in its way.
+Options level9() {
+    Options options;
+    options.level = 9;
+    return options;
+}
+
 void MainMenuFrame(benchmark::State& state) { playFrames(state, mainMenu(), 2.0, false); }
 BENCHMARK(MainMenuFrame)->Unit(benchmark::kMicrosecond);
 
 void Level1Frame(benchmark::State& state) { playFrames(state, level1(), 5.0, false); }
 BENCHMARK(Level1Frame)->Unit(benchmark::kMicrosecond);
+
+void Level9Frame(benchmark::State& state) { playFrames(state, level9(), 5.0, false); }
+BENCHMARK(Level9Frame)->Unit(benchmark::kMicrosecond);
 
 void MainMenuFrameDrawn(benchmark::State& state) { playFrames(state, mainMenu(), 2.0, true); }
 BENCHMARK(MainMenuFrameDrawn)->Unit(benchmark::kMillisecond);

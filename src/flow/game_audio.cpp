@@ -30,13 +30,17 @@ void GameAudio::use(audio::Mixer* mixer, const audio::ClipLibrary* clips, audio:
     currentClips = clips;
     currentMusic = music;
     currentSpeech = speech;
+    // In the language the texts are shown in; one whose lines aren't rendered yet says nothing
+    // rather than something the player can't understand.
+    if (speech) speech->useLanguage(std::string(GameSettings::get().language()));
+}
+
+void GameAudio::speakIn(const std::string& language) {
+    if (currentSpeech) currentSpeech->useLanguage(language);
 }
 
 void GameAudio::say(const std::vector<std::string>& lines) {
     if (!currentSpeech) return;
-    // In the language the texts are shown in; one whose lines aren't rendered yet says nothing
-    // rather than something the player can't understand.
-    currentSpeech->useLanguage(std::string(GameSettings::get().language()));
     std::string error;
     if (!currentSpeech->say(lines, error)) note("no spoken line: " + error);
 }

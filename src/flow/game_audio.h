@@ -35,6 +35,9 @@ public:
     // Says the spoken lines in turn, cutting off any line being said; nothing without a speech
     // player. Lines that can't be played say nothing, with a note saying why.
     static void say(const std::vector<std::string>& lines);
+    // Lines are said from now on in `language`, the one the texts are shown in: the settings
+    // tell it when the shown language changes, and a speech player handed over starts in it.
+    static void speakIn(const std::string& language);
     static void stopSaying();
     // The line being said, "" when none (also without a speech player).
     static std::string saying();

@@ -113,6 +113,7 @@ void GameSettings::apply() const {
     const std::string wanted(language());
     if (wanted == shownLanguage) return;
     shownLanguage = wanted;
+    GameAudio::speakIn(wanted);
     std::string error;
     // A missing catalogue leaves the game in English, which every player can still play by.
     if (!useLanguage(wanted, languages.localeDir, error)) note(error + "; the game is shown in English");

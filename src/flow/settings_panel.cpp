@@ -22,6 +22,7 @@ SW_REGISTER(SettingsPanel) {
         .field("musicSlider", &SettingsPanel::musicSlider)
         .field("effectsSlider", &SettingsPanel::effectsSlider)
         .field("handsLabel", &SettingsPanel::handsLabel)
+        .optionalField("handsIcon", &SettingsPanel::handsIcon)
         .field("gateLabel", &SettingsPanel::gateLabel)
         .field("languageLabel", &SettingsPanel::languageLabel)
         .field("sizeButtons", &SettingsPanel::sizeButtons)
@@ -67,6 +68,7 @@ void SettingsPanel::show() {
     musicSlider->setValue(static_cast<float>(settings.musicVolume()));
     effectsSlider->setValue(static_cast<float>(settings.effectsVolume()));
     handsLabel->text = settings.leftHanded() ? tr("Left hand") : tr("Right hand");
+    if (Image* hand = handsIcon.get()) hand->sprite.name = settings.leftHanded() ? "hand_left" : "hand";
     gateLabel->text = settings.grownUpGate() ? tr("Grown-up gate: on") : tr("Grown-up gate: off");
     for (const LanguageName& l : kLanguageNames)
         if (l.code == settings.language()) languageLabel->text = l.name;

@@ -35,6 +35,8 @@ public:
     Ref<Slider> musicSlider;
     Ref<Slider> effectsSlider;
     Ref<Text> handsLabel;
+    // May be empty: the hand beside the label, a right or a left one as the label says.
+    Ref<Image> handsIcon;
     Ref<Text> gateLabel;
     Ref<Text> languageLabel;
     // The size buttons' faces and the size each one picks, in the same order; the chosen one is

@@ -1,5 +1,6 @@
 #include "machines/attach_on_collision_qr2.h"
 
+#include "machines/highlight.h"
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -11,7 +12,6 @@
 namespace sw {
 
 namespace {
-constexpr const char* kLoadHighlight = "Cube";
 // Until this runs out a released load keeps the held-load tag, so the hook can't take it again
 // at once.
 constexpr float kRegripSeconds = 0.25f;
@@ -49,8 +49,8 @@ SW_REGISTER(AttachOnCollision_QR2) {
         const Scene* scene = hook.object().scene();
         if (!scene || hook.tagToAttach.empty()) return;
         scene->forEachObject([&](Object& load) {
-            if (load.tag == hook.tagToAttach && !load.findChild(kLoadHighlight))
-                out.push_back({"tagToAttach", "the load " + load.path() + " has no child named " + std::string(kLoadHighlight) +
+            if (load.tag == hook.tagToAttach && !load.findChild(kHighlightChild))
+                out.push_back({"tagToAttach", "the load " + load.path() + " has no child named " + std::string(kHighlightChild) +
                                                   ", the highlight that goes out when it is picked up"});
             return true;
         });
@@ -79,7 +79,7 @@ void AttachOnCollision_QR2::onTriggerEntry(Collider& other) {
     if (load.tag != tagToAttach || Picked) return;
     picked = &load;
     log("It is Picked");
-    load.findChild(kLoadHighlight)->setActive(false);
+    load.findChild(kHighlightChild)->setActive(false);
     Arrow->setActive(false);
     Arrow2->setActive(true);
     if (!newparent) parent = load.parent();

@@ -1,24 +1,14 @@
 #pragma once
-// What a hanging grab takes up in space: the solid boxes of the grab and of whatever hangs on it
-// (shown loads only), and what lies under it. Its own parts never count as in its way.
+// What a hanging grab takes up in space: the enabled, solid box colliders of the grab and of
+// whatever hangs on it (shown loads only), in world space, and what lies under it. Its own parts
+// never count as in its way.
 #include <optional>
-#include <vector>
 
-#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace sw {
 
 class Object;
-
-struct WorldBox {
-    glm::vec3 centre{0.0f};
-    glm::vec3 halfExtents{0.0f};
-    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-};
-
-// The enabled, solid box colliders of `grab` and its shown descendants, in world space.
-std::vector<WorldBox> grabBoxes(Object& grab);
 
 // Whether the grab, moved by `offset`, would meet a solid collider that is not part of it.
 bool grabWouldMeet(Object& grab, const glm::vec3& offset);

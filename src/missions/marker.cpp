@@ -1,17 +1,14 @@
 #include "missions/marker.h"
 
+#include "machines/highlight.h"
 #include "platform/core/object.h"
 #include "platform/physics/shape_colliders.h"
 
 namespace sw {
 
-namespace {
-constexpr const char* kHighlight = "Cube";
-} // namespace
-
 void setMarkerCollider(Object& marker, bool on) { marker.getComponent<BoxCollider>()->setEnabled(on); }
 
-void setMarkerHighlight(Object& marker, bool shown) { marker.findChild(kHighlight)->setActive(shown); }
+void setMarkerHighlight(Object& marker, bool shown) { marker.findChild(kHighlightChild)->setActive(shown); }
 
 void disarmMarker(Object& marker) {
     setMarkerCollider(marker, false);
@@ -22,8 +19,8 @@ void checkMarker(std::vector<FieldProblem>& out, const char* field, const Ref<Ob
     const Object* m = marker.get();
     if (!m) return;
     if (!m->getComponent<BoxCollider>()) out.push_back({field, "the marker " + m->path() + " has no BoxCollider to switch"});
-    if (!m->findChild(kHighlight))
-        out.push_back({field, "the marker " + m->path() + " has no child named " + std::string(kHighlight) + ", its highlight"});
+    if (!m->findChild(kHighlightChild))
+        out.push_back({field, "the marker " + m->path() + " has no child named " + std::string(kHighlightChild) + ", its highlight"});
 }
 
 } // namespace sw

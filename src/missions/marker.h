@@ -1,6 +1,6 @@
 #pragma once
-// A marker is a spot with a box collider and a highlight child named "Cube": armed, its collider
-// is on and the highlight shows; disarmed, both are off.
+// A marker is a spot with a box collider and a highlight child (named kHighlightChild): armed,
+// its collider is on and the highlight shows; disarmed, both are off.
 #include <vector>
 
 #include "platform/core/handle.h"

@@ -4,11 +4,14 @@
 
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "flow/game_audio.h"
 #include "flow/game_settings.h"
 #include "flow/grown_up_gate.h"
 #include "menu_taps.h"
 #include "platform/anim/animation_assets.h"
+#include "platform/audio/speech_player.h"
 #include "platform/core/object.h"
 #include "platform/core/translation.h"
 #include "platform/input/touch_layout.h"
@@ -89,12 +92,29 @@ TEST_F(Settings, VolumesAreHeardWhileTheFingerMovesAndKeptForTheNextRun) {
     EXPECT_EQ(world().findPath(music)->getComponent<Slider>()->value(), 60) << "the slider shows the kept volume";
 }
 
+TEST_F(Settings, EachVolumeHasAKnobAtItsValueThatAThumbCanTakeHoldOf) {
+    const std::string knob = music + "/Knob";
+    EXPECT_NEAR(centreOf(knob).x, along(music, 1.0f).x, 1e-3) << "at full volume on a first run";
+    // Taken hold of above the bar, where only the knob is, and drawn down the bar.
+    const glm::vec2 top = centreOf(knob) + glm::vec2(0, 40);
+    push(PointerPhase::Down, top);
+    push(PointerPhase::Move, glm::vec2(along(music, 0.3f).x, top.y));
+    push(PointerPhase::Up, glm::vec2(along(music, 0.3f).x, top.y));
+    EXPECT_FLOAT_EQ(mixer.busVolume(audio::Bus::Music), 0.3f);
+    EXPECT_NEAR(centreOf(knob).x, along(music, 0.3f).x, 1e-3) << "the knob went with the thumb";
+}
+
 TEST_F(Settings, ControlsLayoutMovesTheControlsAndIsKept) {
     const glm::vec2 joystick = centreOf("/MenuCanvas/panelSettings/Preview/Joystick");
     const glm::vec2 button = centreOf("/MenuCanvas/panelSettings/Preview/Button");
+    const auto hand = [&] {
+        return world().findPath("/MenuCanvas/panelSettings/Controls/btnHands/Icon")->getComponent<Image>()->sprite.name;
+    };
+    EXPECT_EQ(hand(), "hand") << "a right hand";
     tap("/MenuCanvas/panelSettings/Controls/btnHands");
     tap("/MenuCanvas/panelSettings/Controls/btnLarge");
     EXPECT_EQ(label("/MenuCanvas/panelSettings/Controls/btnHands/Label"), "Left hand");
+    EXPECT_EQ(hand(), "hand_left");
     // The sample controls swapped sides within their box, and grew.
     EXPECT_NEAR(centreOf("/MenuCanvas/panelSettings/Preview/Joystick").x, button.x, 1e-3);
     EXPECT_NEAR(centreOf("/MenuCanvas/panelSettings/Preview/Button").x, joystick.x, 1e-3);
@@ -135,6 +155,26 @@ TEST_F(Settings, TheLanguageIsShownAtOnceAndKeptForTheNextRun) {
     tap("/MenuCanvas/panelSettings/btnLanguage");
     EXPECT_EQ(GameSettings::get().language(), "fr") << "the one after German";
     EXPECT_EQ(PrefsStore(dataDir).getInt(GameSettings::kLanguageKey, -1), 3);
+}
+
+TEST_F(Settings, LinesAreSaidInTheLanguageShownFromTheMomentItIsChosen) {
+    // Voices in English only: a line in another language is not said at all.
+    const std::filesystem::path voices = dataDir / "voices";
+    std::filesystem::create_directories(voices / "en");
+    std::filesystem::copy_file(std::filesystem::path(SW_RENDERED_AUDIO_DIR) / "voices" / "en" / "help-page-1.ogg",
+                               voices / "en" / "hello.ogg");
+    GameSettings::get().setLanguage("de");
+    audio::SpeechPlayer speech{mixer, voices};
+    GameAudio::use(&mixer, nullptr, nullptr, &speech);
+    GameAudio::say({"hello"});
+    EXPECT_EQ(GameAudio::saying(), "") << "handed over while German is shown";
+    GameSettings::get().setLanguage("en");
+    GameAudio::say({"hello"});
+    EXPECT_EQ(GameAudio::saying(), "hello");
+    GameSettings::get().setLanguage("es");
+    GameAudio::say({"hello"});
+    EXPECT_EQ(GameAudio::saying(), "");
+    GameAudio::use(&mixer, nullptr);
 }
 
 TEST_F(Settings, AStoredLanguageOutOfRangeFollowsTheSystem) {

@@ -24,14 +24,29 @@ Component* curveComponent(const ClipCurve& curve, const Object& o) {
     const TypeInfo* type = TypeRegistry::get().find(curve.className);
     return type ? o.getComponent(*type) : nullptr;
 }
+
+// What a curve animates: its object and, for a field, the component; or why it can't be found.
+struct CurveTarget {
+    Object* object = nullptr;
+    Component* component = nullptr;
+    std::optional<std::string> missing;
+};
+
+CurveTarget findTarget(const ClipCurve& curve, Object& root) {
+    CurveTarget t;
+    t.object = curveObject(curve, root);
+    if (!t.object) {
+        t.missing = "nothing at " + curve.path;
+        return t;
+    }
+    if (curve.property != ClipProperty::Field) return t;
+    t.component = curveComponent(curve, *t.object);
+    if (!t.component) t.missing = t.object->path() + " has no " + curve.className;
+    return t;
+}
 } // namespace
 
-std::optional<std::string> unboundCurve(const ClipCurve& curve, Object& root) {
-    const Object* o = curveObject(curve, root);
-    if (!o) return "nothing at " + curve.path;
-    if (curve.property == ClipProperty::Field && !curveComponent(curve, *o)) return o->path() + " has no " + curve.className;
-    return std::nullopt;
-}
+std::optional<std::string> unboundCurve(const ClipCurve& curve, Object& root) { return findTarget(curve, root).missing; }
 
 void checkClipTargets(std::vector<FieldProblem>& out, const char* field, const AnimationClip& clip, Object& root) {
     for (const ClipCurve& curve : clip.curves)
@@ -44,18 +59,17 @@ void ClipBinding::bind(const AnimationClip& clip, Object& root) {
     targets_.clear();
     const std::string who = "Clip " + clip.name + " on " + root.path();
     for (const ClipCurve& curve : clip.curves) {
-        if (const std::optional<std::string> why = unboundCurve(curve, root)) {
-            log(who + ": " + *why + " (" + where(clip, curve.line) + ")");
+        const CurveTarget found = findTarget(curve, root);
+        if (found.missing) {
+            log(who + ": " + *found.missing + " (" + where(clip, curve.line) + ")");
             continue;
         }
-        Object* o = curveObject(curve, root);
         Target t;
         t.curve = &curve;
-        t.object = Ref<Object>(o);
-        if (curve.property == ClipProperty::Field) {
-            Component* c = curveComponent(curve, *o);
-            t.component = Ref<Component>(c);
-            t.field = c->type().findField(curve.fieldName);
+        t.object = Ref<Object>(found.object);
+        if (found.component) {
+            t.component = Ref<Component>(found.component);
+            t.field = found.component->type().findField(curve.fieldName);
         }
         targets_.push_back(std::move(t));
     }

@@ -45,16 +45,29 @@ const SourceState& MixerCore::state(SourceId id) const {
     return const_cast<MixerCore*>(this)->state(id);
 }
 
+namespace {
+std::size_t voicesOf(const SourceState& source) { return (source.main ? 1 : 0) + source.oneShots.size(); }
+} // namespace
+
+template <class Change>
+void MixerCore::changeVoices(SourceState& source, Change&& change) {
+    busVoices_[static_cast<std::size_t>(source.bus)] -= voicesOf(source);
+    change();
+    busVoices_[static_cast<std::size_t>(source.bus)] += voicesOf(source);
+}
+
 void MixerCore::release(Voice&& voice, float gain, Bus bus) {
     if (releases_.size() == kMaxReleases) releases_.erase(releases_.begin());
     releases_.push_back({std::move(voice), gain, bus});
 }
 
 void MixerCore::stopVoices(SourceState& source) {
-    if (source.main) release(std::move(*source.main), 0, source.bus);
-    source.main.reset();
-    for (Voice& shot : source.oneShots) release(std::move(shot), 0, source.bus);
-    source.oneShots.clear();
+    changeVoices(source, [&] {
+        if (source.main) release(std::move(*source.main), 0, source.bus);
+        source.main.reset();
+        for (Voice& shot : source.oneShots) release(std::move(shot), 0, source.bus);
+        source.oneShots.clear();
+    });
 }
 
 SourceId MixerCore::create() {
@@ -75,8 +88,10 @@ void MixerCore::setClip(SourceId id, ClipPtr clip) {
     SourceState& source = state(id);
     if (clip == source.clip) return;
     // A new clip replaces what the source was playing; its one-shots carry on.
-    if (source.main) release(std::move(*source.main), 0, source.bus);
-    source.main.reset();
+    changeVoices(source, [&] {
+        if (source.main) release(std::move(*source.main), 0, source.bus);
+        source.main.reset();
+    });
     source.clip = std::move(clip);
 }
 
@@ -88,24 +103,30 @@ ClipPtr MixerCore::clip(SourceId id) const {
 void MixerCore::play(SourceId id) {
     Lock lock(mutex_);
     SourceState& source = state(id);
-    if (source.main) release(std::move(*source.main), 0, source.bus);
-    source.main.reset();
-    if (playable(source.clip)) source.main = Voice{.clip = source.clip, .stream = nullptr, .rate = source.pitch};
+    changeVoices(source, [&] {
+        if (source.main) release(std::move(*source.main), 0, source.bus);
+        source.main.reset();
+        if (playable(source.clip)) source.main = Voice{.clip = source.clip, .stream = nullptr, .rate = source.pitch};
+    });
 }
 
 void MixerCore::playOneShot(SourceId id, ClipPtr clip, float scale) {
     Lock lock(mutex_);
     SourceState& source = state(id);
-    if (playable(clip))
+    if (!playable(clip)) return;
+    changeVoices(source, [&] {
         source.oneShots.push_back(Voice{.clip = std::move(clip), .stream = nullptr, .scale = clampVolume(scale), .rate = source.pitch});
+    });
 }
 
 void MixerCore::playStream(SourceId id, StreamPtr stream) {
     Lock lock(mutex_);
     SourceState& source = state(id);
-    if (source.main) release(std::move(*source.main), 0, source.bus);
-    source.main.reset();
-    if (stream && stream->frames() > 0) source.main = Voice{.clip = nullptr, .stream = std::move(stream), .rate = source.pitch};
+    changeVoices(source, [&] {
+        if (source.main) release(std::move(*source.main), 0, source.bus);
+        source.main.reset();
+        if (stream && stream->frames() > 0) source.main = Voice{.clip = nullptr, .stream = std::move(stream), .rate = source.pitch};
+    });
 }
 
 void MixerCore::stop(SourceId id) {
@@ -148,7 +169,11 @@ bool MixerCore::loop(SourceId id) const {
 
 void MixerCore::setBus(SourceId id, Bus bus) {
     Lock lock(mutex_);
-    state(id).bus = bus;
+    SourceState& source = state(id);
+    // What it plays goes over to the other bus with it.
+    busVoices_[static_cast<std::size_t>(source.bus)] -= voicesOf(source);
+    source.bus = bus;
+    busVoices_[static_cast<std::size_t>(source.bus)] += voicesOf(source);
 }
 
 Bus MixerCore::bus(SourceId id) const {
@@ -174,18 +199,20 @@ void MixerCore::advance(double seconds) {
     if (paused_) return;
     const double frames = seconds * Clip::kSampleRate;
     for (auto& [id, source] : sources_) {
-        if (source.main && !advanceVoice(*source.main, frames, source.loop)) {
-            release(std::move(*source.main), source.volume, source.bus);
-            source.main.reset();
-        }
-        for (auto shot = source.oneShots.begin(); shot != source.oneShots.end();) {
-            if (advanceVoice(*shot, frames, false)) {
-                ++shot;
-                continue;
+        changeVoices(source, [&] {
+            if (source.main && !advanceVoice(*source.main, frames, source.loop)) {
+                release(std::move(*source.main), source.volume, source.bus);
+                source.main.reset();
             }
-            release(std::move(*shot), source.volume * shot->scale, source.bus);
-            shot = source.oneShots.erase(shot);
-        }
+            for (auto shot = source.oneShots.begin(); shot != source.oneShots.end();) {
+                if (advanceVoice(*shot, frames, false)) {
+                    ++shot;
+                    continue;
+                }
+                release(std::move(*shot), source.volume * shot->scale, source.bus);
+                shot = source.oneShots.erase(shot);
+            }
+        });
     }
 }
 
@@ -207,13 +234,6 @@ void MixerCore::setBusVolume(Bus bus, float volume) {
 float MixerCore::busVolume(Bus bus) const {
     Lock lock(mutex_);
     return busGain(bus);
-}
-
-bool MixerCore::busPlaying(Bus bus) const {
-    Lock lock(mutex_);
-    for (const auto& [id, source] : sources_)
-        if (source.bus == bus && (source.main || !source.oneShots.empty())) return true;
-    return false;
 }
 
 } // namespace sw::audio::detail

@@ -72,7 +72,10 @@ public:
     bool paused() const;
     void setBusVolume(Bus bus, float volume);
     float busVolume(Bus bus) const;
-    bool busPlaying(Bus bus) const;
+    // Whether any source on the bus plays: counted as voices start and end, so the question
+    // (asked every frame by the music, which makes room for a spoken line) scans nothing and
+    // takes no lock. The game thread alone changes the count, through the calls above.
+    bool busPlaying(Bus bus) const { return busVoices_[static_cast<std::size_t>(bus)] > 0; }
 
     // Device thread: adds what is playing into `stereo` (interleaved left, right), which it clears
     // first. Follows the game clock loosely: see mixer_render.cpp.
@@ -93,12 +96,16 @@ private:
     void release(Voice&& voice, float gain, Bus bus);
     float busGain(Bus bus) const { return busVolumes_[static_cast<std::size_t>(bus)]; }
     void stopVoices(SourceState& source);
+    // Runs `change` on a source, keeping the count of voices on each bus right across it.
+    template <class Change>
+    void changeVoices(SourceState& source, Change&& change);
 
     mutable std::mutex mutex_;
     std::map<SourceId, SourceState> sources_;
     SourceId nextId_ = 1;
     bool paused_ = false;
     float busVolumes_[kBusCount] = {1, 1, 1}; // by Bus
+    std::size_t busVoices_[kBusCount] = {0, 0, 0}; // voices playing, by Bus
     std::vector<Release> releases_;
 };
 

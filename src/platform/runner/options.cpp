@@ -17,6 +17,16 @@ bool parseNumber(const std::string& s, N& out) {
     return ec == std::errc() && p == s.data() + s.size();
 }
 
+// The language codes, as in "en, de, fr" followed by `last` and "es".
+std::string languageCodes(std::string_view last) {
+    std::string list;
+    for (std::size_t i = 0; i < std::size(kLanguages); ++i) {
+        if (i > 0) list += i + 1 == std::size(kLanguages) ? last : std::string_view(", ");
+        list += kLanguages[i];
+    }
+    return list;
+}
+
 bool parseSize(const std::string& s, int& w, int& h) {
     const auto x = s.find('x');
     if (x == std::string::npos) return false;
@@ -51,7 +61,7 @@ std::string optionsHelp() {
            "  --ad-delay S        seconds the simulated ad service takes to load an ad (default 1)\n"
            "  --promo-server URL  the promotion server's host (default: none, no network)\n"
            "  --development       a development build: ad requests use the test units and are filled\n"
-           "  --language CODE     show the game in this language: en, de, fr or es (default: the\n"
+           "  --language CODE     show the game in this language: " + languageCodes(" or ") + " (default: the\n"
            "                      one chosen in the settings, else the system's; headless: English)\n"
            "  --help              show this text\n"
            "\n"
@@ -130,7 +140,7 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--language") {
             if (!value(o.language)) return r;
             if (std::find(std::begin(kLanguages), std::end(kLanguages), o.language) == std::end(kLanguages)) {
-                r.error = "--language wants one of en, de, fr, es, not \"" + o.language + "\"";
+                r.error = "--language wants one of " + languageCodes(", ") + ", not \"" + o.language + "\"";
                 return r;
             }
         } else {

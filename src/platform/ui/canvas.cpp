@@ -1,7 +1,6 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/core/object.h"
 #include "platform/core/world.h"
@@ -26,7 +25,6 @@ SW_REGISTER(Canvas) {
     type.field("sortOrder", &Canvas::sortOrder)
         .field("referenceWidth", &Canvas::referenceWidth)
         .field("referenceHeight", &Canvas::referenceHeight)
-        .field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .classState([] { runningCanvases().clear(); });
 }
 
@@ -37,11 +35,9 @@ SW_REGISTER(CanvasGroup) {
 float Canvas::scaleFactor() const {
     if (referenceWidth <= 0 || referenceHeight <= 0) return 1.0f;
     const glm::vec2 screen = Screen::get().size();
-    // Blended on a log scale, so that a screen twice as wide and half as high keeps scale 1.
-    const float byWidth = std::log2(screen.x / referenceWidth);
-    const float byHeight = std::log2(screen.y / referenceHeight);
-    const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(byWidth + (byHeight - byWidth) * match);
+    // The smaller of the two ratios, so that the whole reference resolution fits the screen: a
+    // phone's low, wide screen gains room at the sides rather than losing the top and bottom.
+    return std::min(screen.x / referenceWidth, screen.y / referenceHeight);
 }
 
 glm::vec2 Canvas::size() const { return Screen::get().size() / scaleFactor(); }

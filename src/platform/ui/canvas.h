@@ -4,9 +4,9 @@
 // Canvases on the top layer come after all others whatever their sort orders, so that no raise
 // of a sort order can bring another canvas over them.
 //
-// A canvas is laid out for a reference resolution and scaled to the screen, blending the width
-// and height ratios (matchWidthOrHeight 0: by width, 1: by height), so that a layout made for one
-// screen holds from phone to desktop sizes. A reference size of 0 keeps one canvas unit per pixel.
+// A canvas is laid out for a reference resolution and scaled to fit it inside the screen (by the
+// smaller of the width and height ratios), so that a layout made for one screen holds from phone
+// to desktop sizes and nothing of it is ever off the screen. A reference size of 0 keeps one canvas unit per pixel.
 // A canvas under a moved object (a machine's controls) is still placed over the screen; its
 // parents are expected unscaled.
 #include <vector>
@@ -26,7 +26,6 @@ public:
     bool topLayer = false;
     float referenceWidth = 1280;
     float referenceHeight = 720;
-    float matchWidthOrHeight = 0.5f;
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;

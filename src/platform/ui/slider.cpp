@@ -14,6 +14,7 @@ SW_REGISTER(Slider) {
         .field("maxValue", Slider::maxField())
         .field("value", Slider::valueField())
         .optionalField("fill", &Slider::fill)
+        .optionalField("knob", &Slider::knob)
         .whenFieldsWritten(&Slider::settle);
 }
 
@@ -50,9 +51,9 @@ void Slider::settle() {
 }
 
 void Slider::showFill() {
-    RectTransform* f = fill.get();
-    if (!f) return;
-    f->setAnchors({0.0f, f->anchorMin.y}, {normalizedValue(), f->anchorMax.y});
+    const float at = normalizedValue();
+    if (RectTransform* f = fill.get()) f->setAnchors({0.0f, f->anchorMin.y}, {at, f->anchorMax.y});
+    if (RectTransform* h = knob.get()) h->setAnchors({at, h->anchorMin.y}, {at, h->anchorMax.y});
 }
 
 } // namespace sw

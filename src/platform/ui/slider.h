@@ -1,6 +1,7 @@
 #pragma once
 // A slider: a value kept within [minValue, maxValue] on every write, shown by a fill that spans
-// the same fraction of the slider's width. Code and tweens write the value through setValue;
+// the same fraction of the slider's width, and by a knob to grab whose centre stands at
+// that fraction across it. Code and tweens write the value through setValue;
 // scene files, template overrides and clips write the fields, which are put right at once. A value
 // that is not a number is refused.
 #include <functional>
@@ -15,6 +16,7 @@ class Slider : public Behaviour {
     SW_TYPE(Slider, Behaviour)
 public:
     Ref<RectTransform> fill;   // may be empty; stretched from the left edge to the value
+    Ref<RectTransform> knob;   // may be empty; its anchors kept at the value, so it rides the fill's end
 
     float value() const { return value_; }
     float minValue() const { return minValue_; }
@@ -36,7 +38,7 @@ public:
     static constexpr float Slider::*maxField() { return &Slider::maxValue_; }
     void settle();
 
-    // The fill, which a scene's references reach only once it is alive, shows the value.
+    // The fill and the knob, which a scene's references reach only once they are alive, show the value.
     void onCreate() override { showFill(); }
 
 private:

@@ -166,6 +166,50 @@ TEST(MixerState, StopEndsClipAndOneShots) {
     EXPECT_NEAR(source.time(), 0.1, 1e-6);
 }
 
+// The music asks this every frame to make room for a spoken line: it must follow every way a
+// voice starts, ends or moves between buses.
+TEST(MixerState, ABusPlaysWhileAnyVoiceOnItDoes) {
+    Mixer mixer;
+    const auto voiceBus = [&] { return mixer.busPlaying(Bus::Voice); };
+    Source line = mixer.createSource();
+    line.setBus(Bus::Voice);
+    line.setClip(constantClip(0.5));
+    EXPECT_FALSE(voiceBus()) << "a clip set is not yet a clip playing";
+    line.play();
+    EXPECT_TRUE(voiceBus());
+    line.play();   // started again: still one voice
+    line.stop();
+    EXPECT_FALSE(voiceBus()) << "stopped";
+
+    line.play();
+    line.playOneShot(constantClip(1.0));
+    advanceFrames(mixer, 36);   // the clip has ended, the one-shot goes on
+    EXPECT_EQ(line.time(), 0) << "the clip has ended";
+    EXPECT_TRUE(voiceBus()) << "the one-shot still plays";
+    advanceFrames(mixer, 30);
+    EXPECT_FALSE(voiceBus()) << "both ended";
+
+    line.play();
+    line.setBus(Bus::Music);
+    EXPECT_FALSE(voiceBus()) << "moved to the music with what it plays";
+    EXPECT_TRUE(mixer.busPlaying(Bus::Music));
+    line.setBus(Bus::Voice);
+    line.setClip(constantClip(0.25));
+    EXPECT_FALSE(voiceBus()) << "a new clip ends the old one";
+    line.play();
+    {
+        Source other = mixer.createSource();
+        other.setBus(Bus::Voice);
+        other.setClip(constantClip(2.0));
+        other.play();
+        line.stop();
+        EXPECT_TRUE(voiceBus()) << "the other one plays";
+    }
+    EXPECT_FALSE(voiceBus()) << "the other one is gone, and its voice with it";
+    EXPECT_FALSE(mixer.busPlaying(Bus::Music));
+    EXPECT_FALSE(mixer.busPlaying(Bus::Effects));
+}
+
 TEST(MixerState, PlayRestartsFromTheStart) {
     Mixer mixer;
     Source source = playing(mixer, constantClip(1.0));

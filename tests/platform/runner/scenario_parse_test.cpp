@@ -81,6 +81,7 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {{"--scene", ""}, "--scene needs a value, not an empty word"},
         {{"--screenshot-dir", ""}, "--screenshot-dir needs a value, not an empty word"},
         {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
+        {{"--language", "it"}, "--language wants one of en, de, fr, es, not \"it\""},
     };
     // The edges that are good: the first and last level, the smallest window.
     for (const char* level : {"1", "10"}) EXPECT_EQ(parseOptions({"--level", level}).error, "") << level;
@@ -95,6 +96,8 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
     EXPECT_EQ(good.options.frameRate, 30);
     EXPECT_EQ(good.options.width, 800);
     EXPECT_NE(optionsHelp().find("--scenario FILE"), std::string::npos);
+    EXPECT_NE(optionsHelp().find("in this language: en, de, fr or es (default"), std::string::npos);
+    for (std::string_view language : kLanguages) EXPECT_EQ(parseOptions({"--language", std::string(language)}).error, "");
 }
 
 } // namespace

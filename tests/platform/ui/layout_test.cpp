@@ -2,7 +2,6 @@
 // transform.
 #include <gtest/gtest.h>
 
-#include <cmath>
 
 #include "platform/input/screen.h"
 #include "platform/ui/canvas.h"
@@ -87,19 +86,17 @@ TEST_F(LayoutTest, ACanvasScalesItsReferenceResolutionToTheScreen) {
     RectTransform& cr = *corner.getComponent<RectTransform>();
     cr.anchorMin = cr.anchorMax = cr.pivot = {1, 1};
     cr.anchoredPosition = {0, 0};
-    struct Case { int width, height; float match, scale; } cases[] = {
-        {1280, 720, 0.5f, 1.0f},
-        {2560, 1440, 0.5f, 2.0f},
-        {640, 360, 0.0f, 0.5f},
-        {2400, 1080, 0.0f, 1.875f},   // a phone, by width
-        {2400, 1080, 1.0f, 1.5f},     // the same phone, by height
-        {2400, 1080, 0.5f, std::sqrt(1.875f * 1.5f)},
+    struct Case { int width, height; float scale; } cases[] = {
+        {1280, 720, 1.0f},
+        {2560, 1440, 2.0f},
+        {640, 360, 0.5f},
+        {2400, 1080, 1.5f},   // a phone's low, wide screen: by its height, so the top and bottom stay
+        {1024, 768, 0.8f},    // a tablet's squarer one: by its width, so the sides stay
     };
     for (const Case& k : cases) {
         Screen::get().resize(k.width, k.height);
-        c.matchWidthOrHeight = k.match;
         layoutCanvases();
-        EXPECT_NEAR(c.scaleFactor(), k.scale, 1e-5) << k.width << "x" << k.height << " match " << k.match;
+        EXPECT_NEAR(c.scaleFactor(), k.scale, 1e-5) << k.width << "x" << k.height;
         const Rect r = cr.screenRect();
         EXPECT_NEAR(r.x + r.width, k.width, 1e-2) << "still in the corner";
         EXPECT_NEAR(r.y + r.height, k.height, 1e-2);

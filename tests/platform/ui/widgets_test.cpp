@@ -71,6 +71,25 @@ TEST_F(Widgets, TheFillSpansTheValuesShareOfTheSlider) {
     EXPECT_EQ(fillRect.screenRect(), (Rect{100, 0, 500, 20}));
 }
 
+TEST_F(Widgets, TheKnobStandsAtTheValueAcrossTheSlider) {
+    Object& bar = createElement(*canvas, "Volume", {100, 0, 500, 20});
+    Object& knob = createElement(bar, "Knob", {-20, 0, 40, 0});
+    RectTransform& knobRect = *knob.getComponent<RectTransform>();
+    knobRect.anchorMax.y = 1;
+    Slider& s = bar.addComponent<Slider>();
+    s.knob = &knobRect;
+    s.setRange(0, 100);
+    struct Case {
+        float value;
+        float centreX;
+    };
+    for (const Case& c : {Case{0, 100}, Case{25, 225}, Case{100, 600}, Case{150, 600}}) {
+        SCOPED_TRACE(c.value);
+        s.setValue(c.value);
+        EXPECT_EQ(knobRect.screenRect(), (Rect{c.centreX - 20, 0, 40, 20})) << "centred on the value, as wide as it was";
+    }
+}
+
 TEST_F(Widgets, ValuesFromSceneDataAreClampedAsTheyAreWritten) {
     // Before anything comes alive: the value in the file, and one a template's override writes.
     TemplateLibrary templates;

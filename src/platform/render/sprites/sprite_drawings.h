@@ -14,6 +14,11 @@ void drawPause(SpriteCanvas& canvas);
 void drawSpeaker(SpriteCanvas& canvas);
 void drawGear(SpriteCanvas& canvas);
 void drawMusic(SpriteCanvas& canvas);
+void drawHome(SpriteCanvas& canvas);
+void drawReplay(SpriteCanvas& canvas);
+void drawCross(SpriteCanvas& canvas);
+void drawSkip(SpriteCanvas& canvas);
+void drawDoor(SpriteCanvas& canvas);
 
 void drawCrane(SpriteCanvas& canvas);
 void drawCraneFrame(SpriteCanvas& canvas);
@@ -38,6 +43,6 @@ void drawPipe(SpriteCanvas& canvas);
 void drawPipeBend(SpriteCanvas& canvas);
 void drawPaintPot(SpriteCanvas& canvas);
 void drawBrush(SpriteCanvas& canvas);
-void drawHand(SpriteCanvas& canvas);
+void drawHand(SpriteCanvas& canvas, bool left); // a right hand, or a left one
 
 } // namespace sw::render::sprites

@@ -1,6 +1,7 @@
 // White UI icons, drawn to be tinted.
 #include "platform/render/sprites/sprite_drawings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/constants.hpp>
@@ -91,6 +92,51 @@ void drawMusic(SpriteCanvas& canvas) {
         canvas.fill([head](glm::vec2 p) { return sdf::segment(p, head + glm::vec2(0.1f, 0.02f), head + glm::vec2(0.1f, 0.54f), 0.035f); }, kWhite);
     }
     canvas.fill([](glm::vec2 p) { return sdf::polygon(p, {{0.37f, 0.72f}, {0.83f, 0.82f}, {0.83f, 0.94f}, {0.37f, 0.84f}}); }, kWhite);
+}
+
+// A house: "back to the main menu".
+void drawHome(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) { return sdf::polygon(p, {{0.1f, 0.52f}, {0.5f, 0.88f}, {0.9f, 0.52f}}) - 0.02f; }, kWhite);
+    canvas.fill([](glm::vec2 p) { return sdf::box(p, {0.5f, 0.33f}, {0.28f, 0.23f}, 0.03f); }, kWhite);
+    canvas.erase([](glm::vec2 p) { return sdf::box(p, {0.5f, 0.22f}, {0.08f, 0.13f}, 0.03f); });
+}
+
+// A round arrow coming back to where it started: "play it again".
+void drawReplay(SpriteCanvas& canvas) {
+    const float gap = glm::radians(60.0f);
+    canvas.fill([&](glm::vec2 p) {
+        const glm::vec2 d = p - kCentre;
+        // The ring, open at the top right where the arrow's head sits.
+        const float angle = std::atan2(d.y, d.x);
+        const float open = angle > 0.0f && angle < gap ? 1.0f : 0.0f;
+        return std::max(std::abs(sdf::circle(p, kCentre, 0.3f)) - 0.07f, open * 1.0f - 0.5f);
+    }, kWhite);
+    // The head at the ring's upper end, pointing on round into the gap.
+    canvas.fill([](glm::vec2 p) { return sdf::polygon(p, {{0.74f, 0.92f}, {0.56f, 0.6f}, {0.84f, 0.64f}}); }, kWhite);
+}
+
+// A cross: "not now".
+void drawCross(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) {
+        return std::min(sdf::segment(p, {0.22f, 0.22f}, {0.78f, 0.78f}, 0.08f), sdf::segment(p, {0.22f, 0.78f}, {0.78f, 0.22f}, 0.08f));
+    }, kWhite);
+}
+
+// Two triangles and a bar, as on a player's skip key: "on to the end".
+void drawSkip(SpriteCanvas& canvas) {
+    for (float x : {0.1f, 0.42f}) {
+        const std::vector<glm::vec2> points{{x, 0.22f}, {x + 0.32f, 0.5f}, {x, 0.78f}};
+        canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, points) - 0.02f; }, kWhite);
+    }
+    canvas.fill([](glm::vec2 p) { return sdf::box(p, {0.83f, 0.5f}, {0.05f, 0.28f}, 0.02f); }, kWhite);
+}
+
+// An open door with an arrow going out of it: "stop playing".
+void drawDoor(SpriteCanvas& canvas) {
+    canvas.fill([](glm::vec2 p) { return std::abs(sdf::box(p, {0.36f, 0.5f}, {0.22f, 0.36f}, 0.03f)) - 0.05f; }, kWhite);
+    canvas.erase([](glm::vec2 p) { return sdf::box(p, {0.58f, 0.5f}, {0.08f, 0.14f}); });
+    const std::vector<glm::vec2> arrow{{0.42f, 0.45f}, {0.66f, 0.45f}, {0.66f, 0.34f}, {0.9f, 0.5f}, {0.66f, 0.66f}, {0.66f, 0.55f}, {0.42f, 0.55f}};
+    canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, arrow) - 0.01f; }, kWhite);
 }
 
 } // namespace sw::render::sprites

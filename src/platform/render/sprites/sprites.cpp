@@ -38,6 +38,11 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"speaker", drawSpeaker},
         {"gear", drawGear},
         {"music", drawMusic},
+        {"home", drawHome},
+        {"replay", drawReplay},
+        {"cross", drawCross},
+        {"skip", drawSkip},
+        {"door", drawDoor},
         {"crane", drawCrane},
         {"crane_frame", drawCraneFrame},
         {"crane_hook", drawCraneHook},
@@ -68,7 +73,8 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"pipe_bend", drawPipeBend},
         {"paint_pot", drawPaintPot},
         {"brush", drawBrush},
-        {"hand", drawHand},
+        {"hand", [](SpriteCanvas& c) { drawHand(c, false); }},
+        {"hand_left", [](SpriteCanvas& c) { drawHand(c, true); }},
     };
     return drawings;
 }

@@ -24,7 +24,8 @@ int solidInRow(const Image& image, int y) {
 }
 
 const std::vector<std::string> kIcons{"panel", "circle", "lock", "arrow_left", "arrow_right", "arrow_up",
-                                      "arrow_down", "star", "play", "pause", "gear", "music", "speaker"};
+                                      "arrow_down", "star", "play", "pause", "gear", "music", "speaker",
+                                      "home", "replay", "cross", "skip", "door"};
 const std::vector<std::string> kMachines{"crane",       "excavator",     "truck",       "cutter",
                                          "bulldozer",   "mobile_crane",  "truck_crane", "trailer_truck",
                                          "road_roller", "mixer_truck",   "robot_arm",   "rocket"};
@@ -35,7 +36,7 @@ const std::vector<std::string> kParts{"crane_frame",      "crane_hook",       "e
                                       "excavator_boom_1_left", "excavator_boom_2_left",
                                       "excavator_boom_3_left", "excavator_boom_4_left"};
 // The hands-on games' pieces and the hint's hand.
-const std::vector<std::string> kTools{"brick", "pipe", "pipe_bend", "paint_pot", "brush", "hand"};
+const std::vector<std::string> kTools{"brick", "pipe", "pipe_bend", "paint_pot", "brush", "hand", "hand_left"};
 
 TEST(Sprites, EveryNameDrawsAPictureWithShapeAndSpace) {
     std::vector<std::string> expected = kIcons;
