@@ -15,14 +15,20 @@ namespace sw {
 namespace {
 // The scene's name while it is drawn; it never meets the game's own scenes.
 const std::string kPictureScene = "Picture";
-// Frames on the fixed clock before the picture is taken: creation and first-frame hooks run, and
-// loads resting on the ground settle onto it.
-constexpr int kSettleFrames = 3;
+// A second on the fixed clock before the picture is taken: creation and first-frame hooks run,
+// loads resting on the ground settle onto it, and a spray of water or concrete is well under way.
+constexpr int kSettleFrames = 60;
 } // namespace
 
 int renderPicture(const Options& given) {
     Options options = given;
     options.headless = true;
+    // The behaviours a picture places still write their lines; they are no part of the picture.
+    if (options.logFile.empty()) Log::get().toNowhere();
+    else if (!Log::get().toFile(options.logFile)) {
+        std::cerr << "sitework: cannot write the log file " << options.logFile << "\n";
+        return 2;
+    }
     Game game(options, audio::AudioOutput::Silent);
     Engine& engine = game.engine();
     engine.setHeadless(true);
