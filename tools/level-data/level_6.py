@@ -241,7 +241,7 @@ for k in range(1, 6):
     p('      - {object: Wall/Mortar%d, active: true}' % k)
     p('      - {object: Wall/Joints%d, active: true}' % k)
 p('''  - name: Camera
-    transform: {position: [1.6, 3.2, -3.4], rotation: [14, -6, 0]}
+    transform: {position: [0.6, 2.2, 0.6], rotation: [10, 0, 0]}
     components:
       - {class: Camera, fieldOfView: 56, depth: 10}''')
 open(os.path.join(ASSETS, 'pictures', 'level-6-goal.yaml'), 'w').write('\n'.join(pic) + '\n')
