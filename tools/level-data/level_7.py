@@ -4,6 +4,7 @@
 import math, os
 # Back and to the left, so that the tank stands clear of the help and more-fun buttons.
 CAM = (-1.5, 9.5, -7.6); PITCH = 52.0; FOV = 48.0
+PICTURE_FOV = 41.0
 def screen(p):
     t = math.radians(PITCH)
     d = [p[0] - CAM[0], p[1] - CAM[1], p[2] - CAM[2]]
@@ -179,8 +180,9 @@ for i, (kind, legs) in enumerate(STRETCHES, 1):
         p('      - {object: Pipe%d/%s, components: [{class: MeshRenderer, material: pipe-blue}]}' % (i, part))
     p('      - {object: Pipe%d/Collar, components: [{class: MeshRenderer, material: dark-steel}]}' % i)
 p('''      - {object: Fountain/Water, components: [{class: ParticleSystem, emitting: true}]}
+  # The player's view, closer in: the pipes from the tank to the fountain fill the picture.
   - name: Camera
     transform: {position: [%s, %s, %s], rotation: [%s, 0, 0]}
     components:
-      - {class: Camera, fieldOfView: %s, depth: 10}''' % (f(CAM[0]), f(CAM[1]), f(CAM[2]), f(PITCH), f(FOV)))
+      - {class: Camera, fieldOfView: %s, depth: 10}''' % (f(CAM[0]), f(CAM[1]), f(CAM[2]), f(PITCH), f(PICTURE_FOV)))
 open(os.path.join(ASSETS, 'pictures', 'level-7-goal.yaml'), 'w').write('\n'.join(pic) + '\n')
