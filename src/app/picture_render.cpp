@@ -1,5 +1,6 @@
 #include "app/picture_render.h"
 
+#include <cassert>
 #include <filesystem>
 #include <iostream>
 
@@ -16,8 +17,8 @@ namespace {
 // The scene's name while it is drawn; it never meets the game's own scenes.
 const std::string kPictureScene = "Picture";
 // A second on the fixed clock before the picture is taken: creation and first-frame hooks run,
-// loads resting on the ground settle onto it, and a spray of water or concrete is well under way.
-constexpr int kSettleFrames = 60;
+// loose pieces tumble and come to rest, and a spray of water is well under way.
+constexpr double kSettleSeconds = 1;
 } // namespace
 
 int renderPicture(const Options& given) {
@@ -42,12 +43,10 @@ int renderPicture(const Options& given) {
         return 2;
     }
     engine.scenes().add(kPictureScene, [&load](std::string&) { return std::move(load.scene); });
-    if (!engine.loadSceneNow(kPictureScene)) {
-        Log::get().flush();
-        std::cerr << "sitework: cannot draw the picture " << scene.generic_string() << "\n";
-        return 2;
-    }
-    for (int frame = 0; frame < kSettleFrames; ++frame) engine.runFrame(1.0 / options.frameRate);
+    [[maybe_unused]] const bool loaded = engine.loadSceneNow(kPictureScene);
+    assert(loaded && "the scene was built above");
+    const double frame = 1.0 / options.frameRate;
+    for (double played = 0; played + frame / 2 < kSettleSeconds; played += frame) engine.runFrame(frame);
     // The world only: the templates a picture places bring their levels' sticks and buttons.
     for (Canvas* canvas : engine.world().findAll<Canvas>()) canvas->setEnabled(false);
 

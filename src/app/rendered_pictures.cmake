@@ -4,8 +4,8 @@
 # build folder. The browser's program can't draw them at build time, so its build takes the ones a
 # desktop build drew (tools/web.sh builds build/debug first and names its folder here).
 file(GLOB picture_scenes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/pictures/*.yaml)
-# The size they are drawn at: twice what the briefing shows at 1280x720, so that they stay sharp on
-# larger screens; the renderer makes the smaller sizes from it.
+# The size they are drawn at: larger than the briefing shows them at 1280x720 (384x216), so that
+# they stay sharp on larger and denser screens; the renderer makes the smaller sizes from it.
 set(SW_PICTURE_SIZE 640x360)
 set(SW_RENDERED_PICTURE_FILES)
 if(EMSCRIPTEN)

@@ -68,7 +68,12 @@ def main():
                               *[part for path in files + sources for part in (os.path.relpath(path, args.assets).encode(), path)])
 
     def render(out, work):
-        run = subprocess.run([args.program, "--render-picture", args.scene, out, "--size", args.size])
+        # A sanitizer build's program draws here with no leak check at its exit: LeakSanitizer can
+        # trip over the GL driver's thread-local storage there and would fail the build for
+        # nothing. The test suite runs the program with the check.
+        asan = os.environ.get("ASAN_OPTIONS", "")
+        env = dict(os.environ, ASAN_OPTIONS=(asan + ":" if asan else "") + "detect_leaks=0")
+        run = subprocess.run([args.program, "--render-picture", args.scene, out, "--size", args.size], env=env)
         if run.returncode != 0:
             sys.exit(f"render_picture.py: the game could not draw {args.scene}")
 
