@@ -87,7 +87,13 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.windowed = true;
         else if (a == "--scene") { if (!value(o.scene)) return r; }
-        else if (a == "--render-picture") { if (!value(o.pictureScene) || !value(o.pictureFile)) return r; }
+        else if (a == "--render-picture") {
+            if (!value(o.pictureScene)) return r;
+            if (!value(o.pictureFile)) {
+                r.error = "--render-picture wants the scene file and the PNG file to write: --render-picture SCENE OUT.png";
+                return r;
+            }
+        }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
         else if (a == "--log") { if (!value(o.logFile)) return r; }
         else if (a == "--scenario") { if (!value(o.scenario)) return r; }

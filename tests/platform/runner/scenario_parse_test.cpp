@@ -81,6 +81,9 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {{"--scene", ""}, "--scene needs a value, not an empty word"},
         {{"--screenshot-dir", ""}, "--screenshot-dir needs a value, not an empty word"},
         {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
+        {{"--render-picture"}, "--render-picture needs a value"},
+        {{"--render-picture", "goal.yaml"},
+         "--render-picture wants the scene file and the PNG file to write: --render-picture SCENE OUT.png"},
     };
     // The edges that are good: the first and last level, the smallest window.
     for (const char* level : {"1", "10"}) EXPECT_EQ(parseOptions({"--level", level}).error, "") << level;
@@ -95,6 +98,10 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
     EXPECT_EQ(good.options.frameRate, 30);
     EXPECT_EQ(good.options.width, 800);
     EXPECT_NE(optionsHelp().find("--scenario FILE"), std::string::npos);
+    const auto picture = parseOptions({"--render-picture", "goal.yaml", "goal.png", "--size", "640x360"});
+    EXPECT_EQ(picture.error, "");
+    EXPECT_EQ(picture.options.pictureScene, "goal.yaml");
+    EXPECT_EQ(picture.options.pictureFile, "goal.png");
 }
 
 } // namespace
