@@ -1,5 +1,6 @@
 # Writes assets/templates/level_4_site.yaml: the old building is made of many pieces, so they are
-# generated rather than typed.
+# generated rather than typed. Also writes assets/pictures/level-4-goal.yaml, the briefing's
+# picture of the building knocked down.
 B = 0.5            # block size
 NX, NZ, LAYERS = 8, 6, 7
 CX, CZ = 0.0, 10.0  # building centre
@@ -150,4 +151,46 @@ children:
       - {{class: Camera, fieldOfView: 60, depth: 1}}
 '''
 open('assets/templates/level_4_site.yaml', 'w').write(t)
+
+def heap():
+    # The building's own pieces let fall onto the footing in a mound, each turned its own way; the
+    # picture's second of play lets them tumble and come to rest.
+    spots = []
+    k = 0
+    while len(spots) < count:
+        y, r = 0.6 + 0.6 * k, 2.7 - 0.45 * k
+        steps = max(1, int(r / 0.6))
+        for ix in range(-steps, steps + 1):
+            for iz in range(-steps, steps + 1):
+                x, z = ix * 0.6 + 0.15 * (k % 2), iz * 0.6
+                if x * x + z * z <= r * r and len(spots) < count: spots.append((CX + x, y, CZ + z))
+        k += 1
+    out = []
+    for n, (x, y, z) in enumerate(spots, 1):
+        turn = [(n * 37) % 90, (n * 53) % 90, (n * 71) % 90]
+        out.append(f"      - {{object: Building/Piece{n}, transform: {{position: [{x:.2f}, {y:.2f}, {z:.2f}], rotation: {turn}}}}}")
+    top = 0.6 + 0.6 * k
+    for n, (x, z, tilt) in enumerate([(-1.2, 8.6, [20, 0, 12]), (1.3, 8.9, [-15, 30, 18]), (-1.0, 11.3, [12, 60, -20]), (1.4, 11.2, [-22, 10, -10])], 1):
+        out.append(f"      - {{object: Building/Roof{n}, transform: {{position: [{x}, {top:.2f}, {z}], rotation: {tilt}}}}}")
+    return out
+picture = f'''# Written by tools/level_4_building.py: change the script and run it again.
+#
+# Level 4's goal: the old building knocked down, its pieces and roof slabs in a heap on its footing,
+# the cutter excavator beside it with its work done, seen from over its shoulder as the player
+# works. The old truck has gone, as it does when the work starts.
+objects:
+  - template: building_site
+    name: Site
+  - template: level_4_site
+    overrides:
+      # Nothing counts the fallen pieces here: there is no level to complete.
+      - {{object: Zone, active: false}}
+      - {{object: OldTruck, active: false}}
+{chr(10).join(heap())}
+  - name: Camera
+    transform: {{position: [-9, 6.5, 4], rotation: [24, 62, 0]}}
+    components:
+      - {{class: Camera, fieldOfView: 55, depth: 10}}
+'''
+open('assets/pictures/level-4-goal.yaml', 'w').write(picture)
 print(count)

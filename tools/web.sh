@@ -24,17 +24,18 @@ tools/install-deps.sh
 # SITEWORK_WEB_SYSROOT puts the libraries elsewhere, for one: a cache that outlives the clone.
 sysroot=$(realpath -m "${SITEWORK_WEB_SYSROOT:-build/web-sysroot}")
 tools/web-sysroot.sh "$sysroot"
-# The icons are drawn by the desktop's icon tool from the game's own pictures.
-if [ ! -x build/debug/packaging/sitework-icon ]; then
-  cmake --preset debug >/dev/null
-  cmake --build --preset debug --target sitework-icon
-fi
+# The icons are drawn by the desktop's icon tool from the game's own pictures, and the pictures of
+# the levels' goals by the desktop's game (the browser's can't run at build time); both are kept up
+# to date with the sources.
+cmake --preset debug >/dev/null
+cmake --build --preset debug --target sitework-icon sw_rendered_pictures
 
 (
   # shellcheck source=tools/web-env.sh
   source tools/web-env.sh "$sysroot"
   emcmake cmake -S . -B build/wasm -G Ninja -DCMAKE_BUILD_TYPE=Release -DSW_BUILD_TESTS=OFF -DSW_BUILD_BENCH=OFF \
-    -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" >build/wasm-configure.log 2>&1 \
+    -DCMAKE_PREFIX_PATH="$sysroot" -DCMAKE_FIND_ROOT_PATH="$sysroot" \
+    -DSW_RENDERED_PICTURES_DIR="$PWD/build/debug/rendered-pictures" >build/wasm-configure.log 2>&1 \
     || { cat build/wasm-configure.log; exit 1; }
   cmake --build build/wasm --target sitework
 )

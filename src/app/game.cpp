@@ -17,6 +17,8 @@
 #include "platform/runner/scenario.h"
 #include "platform/services/app_service.h"
 #include "platform/services/languages.h"
+#include "platform/services/packed_pictures.h"
+#include "platform/ui/picture_ref.h"
 #include "platform/ui/sprite_ref.h"
 #include "platform/ui/ui_steps.h"
 
@@ -65,12 +67,28 @@ std::filesystem::path audioDirectory() {
 
 std::filesystem::path voicesDirectory() { return audioDirectory() / "voices"; }
 
+std::filesystem::path picturesDirectory() {
+    std::error_code error;
+    const std::filesystem::path installed = assetsDirectory() / "rendered-pictures";
+    if (std::filesystem::is_directory(installed, error)) return installed;
+    return SW_RENDERED_PICTURES_DIR;
+}
+
+namespace {
+// The pictures drawn at build time, for raw images to show and for scene files to name.
+void usePackedPictures() {
+    PackedPictures::get().useFolder(picturesDirectory());
+    setKnownPictureNames(PackedPictures::get().names());
+}
+} // namespace
+
 void prepareSceneChecks() {
     setKnownSpriteNames(render::sprites::names());
     setKnownSoundNames(audio::ClipLibrary().names());
     audio::Mixer mixer;
     setKnownMusicNames(audio::MusicPlayer(mixer, audioDirectory() / "music").names());
     setKnownLineNames(audio::SpeechPlayer(mixer, voicesDirectory()).names());
+    usePackedPictures();
     AnimationAssets::get().setRoot(assetsDirectory());
 }
 
@@ -85,6 +103,7 @@ Game::Game(const Options& options, audio::AudioOutput sound)
     setKnownSoundNames(clips_.names());
     setKnownMusicNames(music_.names());
     setKnownLineNames(speech_.names());
+    usePackedPictures();
     AnimationAssets::get().setRoot(assetsDirectory());
     ui_.setIndicatorSource(indicatorFromAppService);
     engine_.addSubsystem(tweens_);

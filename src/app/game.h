@@ -33,8 +33,12 @@ std::filesystem::path localeDirectory();
 std::filesystem::path audioDirectory();
 // The spoken lines, a folder of them per language, named by line.
 std::filesystem::path voicesDirectory();
-// Makes the names scene files may use known (sprites, sounds, music, spoken lines, the animation
-// files' folder), as the game knows them, for the checks that load scene files without a game.
+// The pictures drawn at build time (NAME.png): the assets' rendered-pictures/ when installed, else
+// the build folder's.
+std::filesystem::path picturesDirectory();
+// Makes the names scene files may use known (sprites, sounds, music, spoken lines, pictures, the
+// animation files' folder), as the game knows them, for the checks that load scene files without
+// a game.
 void prepareSceneChecks();
 
 class Game {

@@ -1,10 +1,11 @@
 // sitework: the game in a window, a headless run of it for tests and scenarios, or a check of
-// every scene file.
+// every scene file, or a picture of a scene.
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
+#include "app/picture_render.h"
 #include "app/text_check.h"
 #include "app/window_run.h"
 #include "platform/core/log.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         return sw::checkSceneFiles(sw::assetsDirectory(), std::cout);
     }
     if (options.checkTexts) return sw::checkTexts(std::cout);
+    if (!options.pictureScene.empty()) return sw::renderPicture(options);
     if (options.extractTexts) return sw::writeTextTemplate(sw::assetsDirectory(), std::cout, std::cerr) ? 0 : 2;
 
     if (options.headless) {

@@ -12,12 +12,7 @@ set(SW_SOUNDFONT /usr/share/sounds/sf2/TimGM6mb.sf2 CACHE FILEPATH "The General 
 if(NOT EXISTS ${SW_SOUNDFONT})
   message(FATAL_ERROR "No sound font at ${SW_SOUNDFONT}: tools/install-deps.sh installs timgm6mb-soundfont")
 endif()
-if(DEFINED ENV{XDG_CACHE_HOME})
-  set(default_cache $ENV{XDG_CACHE_HOME}/sitework/rendered-audio)
-else()
-  set(default_cache $ENV{HOME}/.cache/sitework/rendered-audio)
-endif()
-set(SW_AUDIO_CACHE ${default_cache} CACHE PATH "Where rendered music and voices are kept between builds")
+sw_render_cache(SW_AUDIO_CACHE rendered-audio "Where rendered music and voices are kept between builds")
 
 # The game finds these beside its build; an install puts them under its assets' audio/.
 set(SW_RENDERED_AUDIO_DIR ${CMAKE_BINARY_DIR}/audio CACHE INTERNAL "The rendered music and voices, for the tests")

@@ -1,5 +1,7 @@
 #include "flow/mission_ui.h"
 
+#include <algorithm>
+
 #include "flow/preferences.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -13,6 +15,9 @@ SW_REGISTER(MissionUI) {
         .field("missions", &MissionUI::missions)
         .minItems(Preferences::kLevels)
         .translatable()
+        .field("imgMission", &MissionUI::imgMission)
+        .field("pictures", &MissionUI::pictures)
+        .minItems(Preferences::kLevels)
         .field("Bricks", &MissionUI::Bricks)
         .field("DigArea", &MissionUI::DigArea)
         .field("pipes", &MissionUI::pipes);
@@ -30,13 +35,16 @@ void showOnLevel(const Ref<Object>& overlay, int level, bool show) {
 void MissionUI::onFirstFrame() {
     panelMission->setActive(true);
     const int level = Preferences::Instance().Level();
-    // Scene files are checked for a briefing per level; a level set from elsewhere gets none.
-    if (level < 1 || static_cast<std::size_t>(level) > missions.size()) {
+    // Scene files are checked for a briefing and a picture per level; a level set from elsewhere
+    // gets neither.
+    if (level < 1 || static_cast<std::size_t>(level) > std::min(missions.size(), pictures.size())) {
         log("There is no briefing for level " + num(level));
         txtMission->text.clear();
+        imgMission->picture = {};
         return;
     }
     txtMission->text = missions[static_cast<std::size_t>(level - 1)];
+    imgMission->picture = pictures[static_cast<std::size_t>(level - 1)];
 }
 
 void MissionUI::btnCloseBriefing() {

@@ -21,7 +21,11 @@ protected:
             panel.setActive(false);
             briefing.panelMission = &panel;
             briefing.txtMission = &panel.addChild("txtMission").addComponent<Text>();
-            for (int i = 1; i <= 10; ++i) briefing.missions.push_back("Mission " + std::to_string(i));
+            briefing.imgMission = &panel.addChild("imgMission").addComponent<RawImage>();
+            for (int i = 1; i <= 10; ++i) {
+                briefing.missions.push_back("Mission " + std::to_string(i));
+                briefing.pictures.push_back({"goal-" + std::to_string(i)});
+            }
             auto overlay = [&](const char* name) -> Object* {
                 Object& o = canvas.addChild(name);
                 o.setActive(overlaysShown);
@@ -39,22 +43,24 @@ protected:
     bool shown(const char* name) { return world().find(name)->activeSelf(); }
 };
 
-TEST_F(Briefing, OpensWithTheLevelsText) {
+TEST_F(Briefing, OpensWithTheLevelsTextAndPicture) {
     start(4, true);
     EXPECT_TRUE(shown("panelMission"));
     EXPECT_EQ(world().find("txtMission")->getComponent<Text>()->text, "Mission 4");
+    EXPECT_EQ(world().find("imgMission")->getComponent<RawImage>()->picture.name, "goal-4");
     EXPECT_TRUE(shown("Bricks")) << "the first frame leaves the overlays alone";
 }
 
 // The level manager puts such a level right; the briefing, which may come first, shows nothing
-// rather than read past its list.
-TEST_F(Briefing, ALevelWithoutABriefingShowsNoTextAndSaysSo) {
+// rather than read past its lists.
+TEST_F(Briefing, ALevelWithoutABriefingShowsNoTextNorPictureAndSaysSo) {
     for (const int level : {0, 11}) {
         SCOPED_TRACE(level);
         Log::get().clear();
         start(level, false);
         EXPECT_TRUE(shown("panelMission"));
         EXPECT_EQ(world().find("txtMission")->getComponent<Text>()->text, "");
+        EXPECT_EQ(world().find("imgMission")->getComponent<RawImage>()->picture.name, "");
         EXPECT_EQ(logLines(), std::vector<std::string>{"There is no briefing for level " + std::to_string(level)});
     }
 }

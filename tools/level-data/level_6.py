@@ -1,4 +1,5 @@
-# Writes assets/templates/level_6.yaml: the brick wall, its pallet, the tray overlay.
+# Writes assets/templates/level_6.yaml: the brick wall, its pallet, the tray overlay; and
+# assets/pictures/level-6-goal.yaml, the briefing's picture of the wall built.
 # Run from anywhere: python3 tools/level-data/level_6.py
 import os
 ENDS = [3, 7, 12, 18, 24]          # the placements that finish a course
@@ -214,4 +215,33 @@ text = '\n'.join(out) + '\n'
 wall = dict(WALLX='-40', WALLY='30', WALLW='820', WALLH='300')
 for k, v in wall.items(): text = text.replace(k, v)
 text = text.replace('PLACES', ', '.join('/BrickWall/Wall/Brick%02d/Marker' % i for i in range(1, 25)))
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'templates', 'level_6.yaml'), 'w').write(text)
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+open(os.path.join(ASSETS, 'templates', 'level_6.yaml'), 'w').write(text)
+
+# The goal: every brick in, the pallet's bricks in their places, the mortar on every course.
+WALL_Z, PALLET = 6, (5.3, 0, 3.6)
+pic = ['''# Written by tools/level-data/level_6.py: change the script and run it again.
+#
+# Level 6's goal: the brick wall built, all five courses of it with their mortar, seen from where
+# the player builds it; the pallet beside it is empty.
+objects:
+  - template: building_site
+    name: Site
+  - template: level_6
+    overrides:''']
+p = pic.append
+for i in range(1, 25):
+    p('      - {object: Wall/Brick%02d, components: [{class: MeshRenderer, enabled: true}]}' % i)
+    p('      - {object: Wall/Brick%02d/Marker, active: false}' % i)
+for k in range(1, 6):
+    lay = ENDS[k - 1] - first_of(k) + 1
+    for j in range(PER_ROW - lay):
+        x, y, z = x_of(k, lay + j) - PALLET[0], y_of(k) - PALLET[1], WALL_Z - PALLET[2]
+        p('      - {object: Pallet/Course%dBrick%d, transform: {position: [%s, %s, %s], rotation: [0, 0, 0]}}' % (k, j + 1, f(x), f(y), f(z)))
+    p('      - {object: Wall/Mortar%d, active: true}' % k)
+    p('      - {object: Wall/Joints%d, active: true}' % k)
+p('''  - name: Camera
+    transform: {position: [0.6, 2.2, 0.6], rotation: [10, 0, 0]}
+    components:
+      - {class: Camera, fieldOfView: 56, depth: 10}''')
+open(os.path.join(ASSETS, 'pictures', 'level-6-goal.yaml'), 'w').write('\n'.join(pic) + '\n')

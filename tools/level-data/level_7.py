@@ -1,8 +1,10 @@
-# Writes assets/templates/level_7.yaml: the trench, its pipes, the tray overlay.
+# Writes assets/templates/level_7.yaml: the trench, its pipes, the tray overlay; and
+# assets/pictures/level-7-goal.yaml, the briefing's picture of the pipes joined.
 # Run from anywhere: python3 tools/level-data/level_7.py
 import math, os
 # Back and to the left, so that the tank stands clear of the help and more-fun buttons.
 CAM = (-1.5, 9.5, -7.6); PITCH = 52.0; FOV = 48.0
+PICTURE_FOV = 41.0
 def screen(p):
     t = math.radians(PITCH)
     d = [p[0] - CAM[0], p[1] - CAM[1], p[2] - CAM[2]]
@@ -158,4 +160,29 @@ for s, kind in enumerate(TRAY):
     w('                        components:')
     w('                          - {class: RectTransform, sizeDelta: [130, 130]}')
     w('                          - {class: Image, sprite: %s}' % pic)
-open(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'templates', 'level_7.yaml'), 'w').write('\n'.join(out) + '\n')
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
+open(os.path.join(ASSETS, 'templates', 'level_7.yaml'), 'w').write('\n'.join(out) + '\n')
+
+# The goal: every pipe laid in the trench, blue with its steel collar, and the fountain running.
+pic = ['''# Written by tools/level-data/level_7.py: change the script and run it again.
+#
+# Level 7's goal: all six pipes laid in the trench from the tank to the fountain, and the water
+# springing up out of the fountain at the end, seen from where the player lays them.
+objects:
+  - template: building_site
+    name: Site
+  - template: level_7
+    overrides:''']
+p = pic.append
+for i, (kind, legs) in enumerate(STRETCHES, 1):
+    p('      - {object: Pipe%d, active: true}' % i)
+    for part in ['Leg%d' % (j + 1) for j in range(len(legs))] + (['Corner'] if kind == 'Bend' else []):
+        p('      - {object: Pipe%d/%s, components: [{class: MeshRenderer, material: pipe-blue}]}' % (i, part))
+    p('      - {object: Pipe%d/Collar, components: [{class: MeshRenderer, material: dark-steel}]}' % i)
+p('''      - {object: Fountain/Water, components: [{class: ParticleSystem, emitting: true}]}
+  # The player's view, closer in: the pipes from the tank to the fountain fill the picture.
+  - name: Camera
+    transform: {position: [%s, %s, %s], rotation: [%s, 0, 0]}
+    components:
+      - {class: Camera, fieldOfView: %s, depth: 10}''' % (f(CAM[0]), f(CAM[1]), f(CAM[2]), f(PITCH), f(PICTURE_FOV)))
+open(os.path.join(ASSETS, 'pictures', 'level-7-goal.yaml'), 'w').write('\n'.join(pic) + '\n')

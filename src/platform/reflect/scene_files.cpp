@@ -23,7 +23,7 @@ std::vector<std::filesystem::path> yamlFiles(const std::filesystem::path& folder
 namespace {
 // Files are named in messages as under the assets folder the caller gave: assets/scenes/X.yaml.
 std::string shownName(const std::filesystem::path& assetsDir, const std::filesystem::path& file) {
-    return (assetsDir / "scenes" / file.filename()).generic_string();
+    return (assetsDir / file.parent_path().filename() / file.filename()).generic_string();
 }
 } // namespace
 
@@ -54,11 +54,16 @@ int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out) {
     for (const std::string& name : templateNames) add(templates.errors(name));
     const std::vector<std::filesystem::path> scenes = yamlFiles(assetsDir / "scenes");
     for (const std::filesystem::path& path : scenes) add(loadSceneFile(path, shownName(assetsDir, path), templates).errors);
+    // The pictures the build draws are scene files too, so that a broken one is found here and not
+    // only by the build.
+    const std::vector<std::filesystem::path> pictures = yamlFiles(assetsDir / "pictures");
+    for (const std::filesystem::path& path : pictures) add(loadSceneFile(path, shownName(assetsDir, path), templates).errors);
 
     for (std::size_t i = 0; i < lines.size() && i < kMaxListedErrors; ++i) out << lines[i] << "\n";
     if (lines.size() > kMaxListedErrors) out << "and " << lines.size() - kMaxListedErrors << " more\n";
-    out << scenes.size() << (scenes.size() == 1 ? " scene" : " scenes") << " and " << templateNames.size()
-        << (templateNames.size() == 1 ? " template" : " templates") << " checked: ";
+    out << scenes.size() << (scenes.size() == 1 ? " scene" : " scenes");
+    if (!pictures.empty()) out << ", " << pictures.size() << (pictures.size() == 1 ? " picture" : " pictures");
+    out << " and " << templateNames.size() << (templateNames.size() == 1 ? " template" : " templates") << " checked: ";
     if (lines.empty()) out << "no errors\n";
     else out << lines.size() << (lines.size() == 1 ? " error\n" : " errors\n");
     return lines.empty() ? 0 : 2;

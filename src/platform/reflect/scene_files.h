@@ -1,6 +1,6 @@
 #pragma once
 // The project's scene files: every assets/scenes/NAME.yaml as the scene NAME, and the check of
-// every scene and template that `sitework --check-scenes` runs in CI.
+// every scene, picture (assets/pictures) and template that `sitework --check-scenes` runs in CI.
 #include <filesystem>
 #include <ostream>
 #include <vector>
@@ -18,8 +18,8 @@ std::vector<std::filesystem::path> yamlFiles(const std::filesystem::path& folder
 // registry's use of the factories.
 void registerSceneFiles(SceneRegistry& registry, TemplateLibrary& templates, const std::filesystem::path& assetsDir);
 
-// Checks every template and scene under `assetsDir`, writes each error on its own line and a
-// summary, and returns the exit status: 0 when all are sound, 2 (a bad scene file) otherwise.
+// Checks every template, scene and picture under `assetsDir`, writes each error on its own line
+// and a summary, and returns the exit status: 0 when all are sound, 2 (a bad scene file) otherwise.
 int checkSceneFiles(const std::filesystem::path& assetsDir, std::ostream& out);
 
 } // namespace sw

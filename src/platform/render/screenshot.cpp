@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <spng.h>
 
@@ -35,19 +36,28 @@ void writePng(const std::string& path, const Image& image) {
     if (!file) {
         fail("write", path, std::strerror(errno));
     }
+    // A picture with nothing see-through in it (a screenshot, a picture of a scene) goes without
+    // its alpha channel: a file that much smaller, and read back the same.
+    std::vector<std::uint8_t> rgb;
+    bool opaque = true;
+    for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+    if (opaque) {
+        rgb.reserve(image.rgba.size() / 4 * 3);
+        for (std::size_t i = 0; i < image.rgba.size(); i += 4) rgb.insert(rgb.end(), &image.rgba[i], &image.rgba[i + 3]);
+    }
+    const std::vector<std::uint8_t>& pixels = opaque ? rgb : image.rgba;
     Context ctx(spng_ctx_new(SPNG_CTX_ENCODER));
     spng_ihdr header{};
     header.width = static_cast<std::uint32_t>(image.width);
     header.height = static_cast<std::uint32_t>(image.height);
     header.bit_depth = 8;
-    header.color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
+    header.color_type = opaque ? SPNG_COLOR_TYPE_TRUECOLOR : SPNG_COLOR_TYPE_TRUECOLOR_ALPHA;
     int rc = spng_set_png_file(ctx.get(), file.get());
     if (rc == 0) {
         rc = spng_set_ihdr(ctx.get(), &header);
     }
     if (rc == 0) {
-        rc = spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
-                               SPNG_ENCODE_FINALIZE);
+        rc = spng_encode_image(ctx.get(), pixels.data(), pixels.size(), SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
     }
     if (rc != 0) {
         fail("write", path, spng_strerror(rc));

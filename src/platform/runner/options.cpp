@@ -53,6 +53,8 @@ std::string optionsHelp() {
            "  --check-scenes      check every scene and template file and list the errors\n"
            "  --check-texts       check that every text of every scene fits its box in every language\n"
            "  --extract-texts     write the texts of every scene file for translators (a .pot)\n"
+           "  --render-picture SCENE OUT.png  draw the scene file SCENE as its camera sees it, a few\n"
+           "                      frames after it loads, into OUT.png at --size (no window)\n"
            "  --fullscreen        start in full screen (F11 switches)\n"
            "  --windowed          start in a window\n"
            "  --size WxH          window size in pixels (default 1280x720)\n"
@@ -95,6 +97,13 @@ OptionsParse parseOptions(const std::vector<std::string>& args) {
         else if (a == "--fullscreen") o.fullscreen = true;
         else if (a == "--windowed") o.windowed = true;
         else if (a == "--scene") { if (!value(o.scene)) return r; }
+        else if (a == "--render-picture") {
+            if (!value(o.pictureScene)) return r;
+            if (!value(o.pictureFile)) {
+                r.error = "--render-picture wants the scene file and the PNG file to write: --render-picture SCENE OUT.png";
+                return r;
+            }
+        }
         else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
         else if (a == "--log") { if (!value(o.logFile)) return r; }
         else if (a == "--scenario") { if (!value(o.scenario)) return r; }

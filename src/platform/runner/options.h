@@ -19,6 +19,8 @@ struct Options {
     bool checkScenes = false;
     bool checkTexts = false;      // check that every text fits its box in every language
     bool extractTexts = false;    // write the translatable texts of every scene file as a .pot
+    std::string pictureScene;     // --render-picture: the scene file to draw, and the PNG to write
+    std::string pictureFile;
     std::string scene;            // empty: the game's first scene
     std::optional<long> frames;
     double frameRate = 60;

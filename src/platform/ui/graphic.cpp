@@ -6,7 +6,7 @@ SW_REGISTER(Graphic) { type.field("color", &Graphic::color).field("raycastTarget
 
 SW_REGISTER(Image) { type.field("sprite", &Image::sprite); }
 
-SW_REGISTER(RawImage) { type.field("texture", &RawImage::texture); }
+SW_REGISTER(RawImage) { type.field("picture", &RawImage::picture).field("texture", &RawImage::texture); }
 
 SW_REGISTER(Text) {
     type.field("text", &Text::text)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/ui/picture_ref.h"
 #include "platform/ui/sprite_ref.h"
 
 namespace sw {
@@ -29,10 +30,13 @@ public:
     SpriteRef sprite;
 };
 
-// A texture by name: pictures that come from outside the game, such as downloaded promotions.
+// A picture that is not a sprite: one that ships with the game (`picture`, named in scene files),
+// or a texture set in code for one that comes from outside, such as a downloaded promotion. The
+// picture, when there is one, is shown rather than the texture.
 class RawImage : public Graphic {
     SW_TYPE(RawImage, Graphic)
 public:
+    PictureRef picture;
     std::string texture;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/ui/drawn_names.h"
+
 namespace sw {
 
 namespace {
@@ -12,18 +14,6 @@ std::optional<std::vector<std::string>>& knownNames() {
     (void)resetForTests;
     return names;
 }
-
-bool wellFormed(std::string_view name) {
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
-}
-
-std::string listed(const std::vector<std::string>& names) {
-    std::string out;
-    for (auto& n : names) out += (out.empty() ? "" : ", ") + n;
-    return out;
-}
 } // namespace
 
 void setKnownSpriteNames(std::vector<std::string> names) { knownNames() = std::move(names); }
@@ -32,13 +22,13 @@ const CustomFieldCodec& spriteCodec() {
     static const CustomFieldCodec codec{
         "sprite",
         [](void* field, std::string_view text, std::string& error) {
-            if (!wellFormed(text)) {
+            if (!isDrawnName(text)) {
                 error = "\"" + std::string(text) + "\" is not a sprite name (letters, digits, - and _)";
                 return false;
             }
             const auto& known = knownNames();
             if (!text.empty() && known && std::find(known->begin(), known->end(), text) == known->end()) {
-                error = "there is no sprite \"" + std::string(text) + "\"; the sprites are " + listed(*known);
+                error = "there is no sprite \"" + std::string(text) + "\"; the sprites are " + listedNames(*known);
                 return false;
             }
             static_cast<SpriteRef*>(field)->name = std::string(text);

@@ -44,7 +44,8 @@ TEST_F(InFixtures, CheckListsEveryErrorOnceAndFails) {
               "bad/scenes/Broken.yaml:5:15: /Site: Crane.hook: no object at Nowhere (the nearest is /Site)\n"
               "bad/scenes/Broken.yaml:7:19: /Site/Loop: template Loop has errors\n"
               "bad/scenes/Broken.yaml:8:19: /Site/Hook: template Hook has errors\n"
-              "3 scenes and 2 templates checked: 6 errors\n");
+              "bad/pictures/goal.yaml:3:15: /Crane: template Hook has errors\n"
+              "3 scenes, 1 picture and 2 templates checked: 7 errors\n");
 }
 
 TEST_F(InFixtures, CheckFailsWithoutAnAssetsFolder) {

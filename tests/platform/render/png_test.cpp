@@ -13,21 +13,29 @@ std::string tempPath(const std::string& name) {
     return (std::filesystem::path(::testing::TempDir()) / name).string();
 }
 
+// Whether or not anything in it is see-through: an opaque picture goes without its alpha channel
+// (the colour type in the file's header, byte 25: 2 for RGB, 6 for RGBA), and reads back the same.
 TEST(Png, WrittenPicturesReadBackExactly) {
-    Image image(5, 3);
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 5; ++x) {
-            image.set(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
-                             static_cast<std::uint8_t>(255 - x * 40)});
+    for (const bool opaque : {false, true}) {
+        SCOPED_TRACE(opaque ? "opaque" : "see-through");
+        Image image(5, 3);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 5; ++x) {
+                image.set(x, y, {static_cast<std::uint8_t>(x * 50), static_cast<std::uint8_t>(y * 100), 7,
+                                 static_cast<std::uint8_t>(opaque ? 255 : 255 - x * 40)});
+            }
         }
+        const std::string path = tempPath("round_trip.png");
+        writePng(path, image);
+        const Image back = readPng(path);
+        EXPECT_EQ(back.width, 5);
+        EXPECT_EQ(back.height, 3);
+        EXPECT_EQ(back.rgba, image.rgba);
+        std::ifstream file(path, std::ios::binary);
+        file.seekg(25);
+        EXPECT_EQ(file.get(), opaque ? 2 : 6);
+        std::remove(path.c_str());
     }
-    const std::string path = tempPath("round_trip.png");
-    writePng(path, image);
-    const Image back = readPng(path);
-    EXPECT_EQ(back.width, 5);
-    EXPECT_EQ(back.height, 3);
-    EXPECT_EQ(back.rgba, image.rgba);
-    std::remove(path.c_str());
 }
 
 TEST(Png, FailuresNameTheFileAndTheReason) {

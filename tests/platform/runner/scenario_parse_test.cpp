@@ -82,6 +82,9 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
         {{"--screenshot-dir", ""}, "--screenshot-dir needs a value, not an empty word"},
         {{"--fullscreen", "--windowed"}, "--fullscreen and --windowed exclude each other"},
         {{"--language", "it"}, "--language wants one of en, de, fr, es, not \"it\""},
+        {{"--render-picture"}, "--render-picture needs a value"},
+        {{"--render-picture", "goal.yaml"},
+         "--render-picture wants the scene file and the PNG file to write: --render-picture SCENE OUT.png"},
     };
     // The edges that are good: the first and last level, the smallest window.
     for (const char* level : {"1", "10"}) EXPECT_EQ(parseOptions({"--level", level}).error, "") << level;
@@ -98,6 +101,10 @@ TEST(CommandLine, BadFlagsAreRefusedWithAReason) {
     EXPECT_NE(optionsHelp().find("--scenario FILE"), std::string::npos);
     EXPECT_NE(optionsHelp().find("in this language: en, de, fr or es (default"), std::string::npos);
     for (std::string_view language : kLanguages) EXPECT_EQ(parseOptions({"--language", std::string(language)}).error, "");
+    const auto picture = parseOptions({"--render-picture", "goal.yaml", "goal.png", "--size", "640x360"});
+    EXPECT_EQ(picture.error, "");
+    EXPECT_EQ(picture.options.pictureScene, "goal.yaml");
+    EXPECT_EQ(picture.options.pictureFile, "goal.png");
 }
 
 } // namespace

@@ -98,5 +98,53 @@ TEST_F(SceneFile, MisspeltKeysAndSpritesFailTheLoadWithTheirPlace) {
     EXPECT_NE(report.find("\"Lfet\" is not a key name"), std::string::npos) << report;
 }
 
+// A raw image names a picture the build drew; one it didn't draw is a load error at its place, also
+// when none were drawn at all.
+TEST_F(SceneFile, APictureThatWasNotDrawnFailsTheLoadWithItsPlace) {
+    const char* scene = R"(objects:
+  - name: Canvas
+    components:
+      - class: RectTransform
+      - class: Canvas
+    children:
+      - name: Goal
+        components:
+          - class: RectTransform
+          - class: RawImage
+            picture: PICTURE
+)";
+    struct Case {
+        std::vector<std::string> drawn;
+        const char* picture;
+        const char* error;   // "" when it loads
+    };
+    const Case cases[] = {
+        {{"level-1-goal", "level-2-goal"}, "level-2-goal", ""},
+        {{"level-1-goal", "level-2-goal"}, "level-11-goal",
+         "scenes/Menu.yaml:11:22: /Canvas/Goal: RawImage.picture: there is no picture \"level-11-goal\"; the pictures are "
+         "level-1-goal, level-2-goal"},
+        {{}, "level-1-goal",
+         "scenes/Menu.yaml:11:22: /Canvas/Goal: RawImage.picture: there is no picture \"level-1-goal\" (no pictures were "
+         "drawn: they are made when the game is built)"},
+        {{"level-1-goal"}, "../level-1-goal",
+         "scenes/Menu.yaml:11:22: /Canvas/Goal: RawImage.picture: \"../level-1-goal\" is not a picture name (letters, "
+         "digits, - and _)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        setKnownPictureNames(c.drawn);
+        std::string text = scene;
+        text.replace(text.find("PICTURE"), 7, c.picture);
+        const SceneLoad loaded = load(text.c_str());
+        if (!*c.error) {
+            ASSERT_NE(loaded.scene, nullptr) << loaded.report();
+            continue;
+        }
+        EXPECT_EQ(loaded.scene, nullptr);
+        ASSERT_EQ(loaded.errors.size(), 1u) << loaded.report();
+        EXPECT_EQ(loaded.errors[0].text(), c.error);
+    }
+}
+
 } // namespace
 } // namespace sw::test

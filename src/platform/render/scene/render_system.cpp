@@ -6,10 +6,21 @@
 #include "platform/render/scene/scene_frame.h"
 #include "platform/render/scene/ui_frame.h"
 #include "platform/render/sprites/sprites.h"
+#include "platform/services/packed_pictures.h"
 #include "platform/services/picture_library.h"
 #include "platform/ui/canvas.h"
 
 namespace sw {
+
+namespace {
+render::Image imageOf(Picture picture) {
+    render::Image image;
+    image.width = picture.width;
+    image.height = picture.height;
+    image.rgba = std::move(picture.rgba);
+    return image;
+}
+} // namespace
 
 RenderSystem::RenderSystem(render::Renderer& renderer, std::function<render::RenderTarget()> target)
     : renderer_(renderer), target_(std::move(target)) {}
@@ -18,11 +29,7 @@ render::TextureId RenderSystem::pictureTexture(std::string_view name) {
     if (auto it = pictures_.find(name); it != pictures_.end()) return it->second;
     const Picture* picture = PictureLibrary::get().find(name);
     if (!picture) return render::kNoTexture;
-    render::Image image;
-    image.width = picture->width;
-    image.height = picture->height;
-    image.rgba = picture->rgba;
-    const render::TextureId id = renderer_.createTexture(image);
+    const render::TextureId id = renderer_.createTexture(imageOf(*picture));
     pictures_.emplace(std::string(name), id);
     return id;
 }
@@ -38,8 +45,20 @@ void RenderSystem::dropGonePictures() {
     }
 }
 
+render::TextureId RenderSystem::packedTexture(std::string_view texture) {
+    if (auto it = packed_.find(texture); it != packed_.end()) return it->second;
+    render::TextureId id = render::kNoTexture;
+    if (std::optional<Picture> picture = PackedPictures::get().load(PackedPictures::pictureOf(texture))) {
+        // Drawn smaller than it was rendered on most screens (a phone's briefing above all).
+        id = renderer_.createTexture(imageOf(std::move(*picture)), {.mipmaps = true});
+    }
+    packed_.emplace(std::string(texture), id);
+    return id;
+}
+
 render::TextureId RenderSystem::spriteTexture(std::string_view name, int pixels) {
     if (PictureLibrary::get().isPictureName(name)) return pictureTexture(name);
+    if (PackedPictures::isTextureName(name)) return packedTexture(name);
     try {
         return renderer_.spriteTexture(name, pixels);
     } catch (const render::sprites::UnknownSprite&) {

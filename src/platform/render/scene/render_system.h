@@ -34,12 +34,15 @@ private:
     // Downloaded pictures, uploaded on first use and let go of once the library drops them.
     render::TextureId pictureTexture(std::string_view name);
     void dropGonePictures();
+    // Pictures that ship with the game, each read and uploaded once, the first time it is shown.
+    render::TextureId packedTexture(std::string_view texture);
 
     render::Renderer& renderer_;
     std::function<render::RenderTarget()> target_;
     std::vector<OverlaySource> overlays_;
     render::RenderFrame frame_;
     std::map<std::string, render::TextureId, std::less<>> pictures_;
+    std::map<std::string, render::TextureId, std::less<>> packed_;   // kNoTexture: could not be read
 };
 
 } // namespace sw

@@ -6,6 +6,7 @@
 #include "platform/core/translation.h"
 #include "platform/input/screen.h"
 #include "platform/particles/particle_system.h"
+#include "platform/services/packed_pictures.h"
 #include "platform/ui/activity_indicator.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -103,7 +104,8 @@ void collectUi(render::UiDrawList& out, const SpriteTextures& sprites) {
             q.rect = toUi(e.screenRect);
             q.colour = rgba(e.color);
             q.opacity = e.alpha;
-            if (!raw->texture.empty()) q.texture = sprites(raw->texture, spritePixels(e.screenRect));
+            if (!raw->picture.empty()) q.texture = sprites(PackedPictures::textureName(raw->picture.name), 0);
+            else if (!raw->texture.empty()) q.texture = sprites(raw->texture, spritePixels(e.screenRect));
             out.add(q);
         }
     }

@@ -2,8 +2,10 @@
 // panel and a label. The pixels prove that camera, lighting and UI come through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/input/screen.h"
 #include "platform/render/scene/camera.h"
@@ -12,6 +14,7 @@
 #include "platform/render/scene/screenshot_step.h"
 #include "platform/render/screenshot.h"
 #include "platform/runner/scenario.h"
+#include "platform/services/packed_pictures.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_factory.h"
@@ -90,6 +93,46 @@ TEST_F(Screenshot, CameraLightingAndUiComeThrough) {
         }
     EXPECT_GT(dark, 40);
     EXPECT_GT(light, 1000);
+}
+
+// A picture that ships with the game shows in the raw image that names it, the right way up; one
+// whose file has gone (or is damaged) draws as the raw image's plain colour, and is said.
+TEST_F(Screenshot, APackedPictureShowsInTheRawImageThatNamesIt) {
+    const ScratchFolder scratch("sw-packed-picture-test");
+    render::Image goal(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) goal.set(x, y, y < 4 ? render::Rgba8{20, 200, 40, 255} : render::Rgba8{220, 30, 200, 255});
+    render::writePng((scratch.path() / "goal.png").string(), goal);
+    render::writePng((scratch.path() / "gone.png").string(), goal);
+    PackedPictures::get().useFolder(scratch.path());
+    std::filesystem::remove(scratch.path() / "gone.png");
+
+    Object& canvas = createCanvas(world(), "Canvas");
+    canvas.getComponent<Canvas>()->referenceWidth = 320;
+    canvas.getComponent<Canvas>()->referenceHeight = 240;
+    auto& shown = createElement(canvas, "Goal", {0, 0, 160, 240}).addComponent<RawImage>();
+    shown.picture.name = "goal";
+    auto& missing = createElement(canvas, "Gone", {160, 0, 160, 240}).addComponent<RawImage>();
+    missing.picture.name = "gone";
+    missing.color = {0.1f, 0.2f, 0.9f, 1};
+    runFrames(1);
+    ScreenshotTaker shooter;
+    shooter.setFolder(scratch.path());
+    const std::string error = shooter.take(engine, "shot.png");
+    if (error.find("EGL") != std::string::npos) GTEST_SKIP() << error;
+    ASSERT_EQ(error, "");
+    const render::Image shot = render::readPng((scratch.path() / "shot.png").string());
+    auto at = [&](int x, int yFromBottom) { return shot.at(x, shot.height - 1 - yFromBottom); };
+
+    EXPECT_GT(at(80, 200).g, 150) << "the picture's top row is green";
+    EXPECT_LT(at(80, 200).r, 80);
+    EXPECT_GT(at(80, 40).r, 150) << "its bottom row is magenta";
+    EXPECT_LT(at(80, 40).g, 80);
+    EXPECT_GT(at(240, 120).b, 170) << "no picture: the plain colour";
+    EXPECT_LT(at(240, 120).r, 60);
+    const std::vector<std::string>& notes = Log::get().notes();
+    EXPECT_NE(std::find_if(notes.begin(), notes.end(), [](const std::string& n) { return n.find("gone.png") != std::string::npos; }),
+              notes.end());
 }
 
 // A scenario comes with a bug report: its screenshots can't be aimed at the player's own files.
