@@ -159,23 +159,14 @@ double cosKernel(double hi, double lo) {
     return w + (((1 - w) - halfZ) + (z * z * q - hi * lo));
 }
 
-struct SineCosine {
-    double sine;
-    double cosine;
-};
+Reduced reduced(double x) { return std::abs(x) <= kQuarterPi ? Reduced{x, 0.0, 0} : reduce(x); }
 
-// Both at once, x finite.
-SineCosine sineCosine(double x) {
-    if (std::abs(x) < 0x1p-27) return {x, 1.0};
-    if (std::abs(x) <= kQuarterPi) return {sinKernel(x, 0.0), cosKernel(x, 0.0)};
-    const Reduced r = reduce(x);
-    const double s = sinKernel(r.hi, r.lo), c = cosKernel(r.hi, r.lo);
-    switch (r.quadrant) {
-    case 0: return {s, c};
-    case 1: return {c, -s};
-    case 2: return {-s, -c};
-    default: return {-c, s};
-    }
+// sin of a reduced argument turned on by `quarters` quarter turns: sin, cos, -sin, -cos of the
+// remainder in quadrants 0 to 3; cos x is the sine a quarter turn on.
+double sineFrom(const Reduced& r, int quarters) {
+    const int q = (r.quadrant + quarters) & 3;
+    const double v = (q & 1) != 0 ? cosKernel(r.hi, r.lo) : sinKernel(r.hi, r.lo);
+    return (q & 2) != 0 ? -v : v;
 }
 
 // An angle as a rounded sum and a remainder far below it.
@@ -236,12 +227,13 @@ bool finite(double x) { return std::abs(x) <= std::numeric_limits<double>::max()
 double sin(double x) {
     if (!finite(x)) return x - x; // NaN for infinities and NaN
     if (std::abs(x) < 0x1p-26) return x;
-    return sineCosine(x).sine;
+    return sineFrom(reduced(x), 0);
 }
 
 double cos(double x) {
     if (!finite(x)) return x - x;
-    return sineCosine(x).cosine;
+    if (std::abs(x) < 0x1p-27) return 1.0;
+    return sineFrom(reduced(x), 1);
 }
 
 double atan2(double y, double x) {
@@ -276,17 +268,21 @@ void sincos(float x, float& sine, float& cosine) {
         sine = cosine = x - x;
         return;
     }
-    const SineCosine sc = sineCosine(d);
-    sine = static_cast<float>(sc.sine);
-    cosine = static_cast<float>(sc.cosine);
+    if (std::abs(d) < 0x1p-27) {
+        sine = x;
+        cosine = 1.0f;
+        return;
+    }
+    const Reduced r = reduced(d);
+    sine = static_cast<float>(sineFrom(r, 0));
+    cosine = static_cast<float>(sineFrom(r, 1));
 }
 
 float tan(float x) {
     const double d = x;
     if (!finite(d)) return x - x;
     if (std::abs(d) < 0x1p-26) return x;
-    if (std::abs(d) <= kQuarterPi) return static_cast<float>(sinKernel(d, 0.0) / cosKernel(d, 0.0));
-    const Reduced r = reduce(d);
+    const Reduced r = reduced(d);
     const double s = sinKernel(r.hi, r.lo), c = cosKernel(r.hi, r.lo);
     // In the odd quadrants tan is -cos/sin of the reduced argument: near a pole, the small sine
     // keeps its precision where cos x itself would not.
