@@ -5,10 +5,13 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -94,33 +97,81 @@ std::vector<T> trigArguments() {
     return v;
 }
 
-template <typename T, typename Ours, typename Theirs>
-void expectClose(const char* name, const std::vector<T>& arguments, Ours ours, Theirs theirs, std::int64_t tolerance) {
-    std::int64_t worst = 0;
-    T worstAt{};
-    int failures = 0;
-    for (const T x : arguments) {
-        const std::int64_t d = ulps(ours(x), theirs(x));
-        if (d > worst) {
-            worst = d;
-            worstAt = x;
-        }
-        if (d > tolerance && ++failures <= 5)
-            ADD_FAILURE() << name << "(" << std::hexfloat << x << ") = " << ours(x) << ", the C library's " << theirs(x);
-    }
-    std::cout << name << ": at most " << worst << " ulp from the C library's over " << arguments.size()
-              << " arguments (worst at " << std::hexfloat << worstAt << std::defaultfloat << ")\n";
+template <typename F, typename T>
+auto call(F f, T x) {
+    return f(x);
 }
 
-TEST(PortableMaths, FloatTrigonometryWithinAnUlpOfTheCLibrary) {
+template <typename F, typename T>
+auto call(F f, const std::pair<T, T>& yx) {
+    return f(yx.first, yx.second);
+}
+
+std::string shown(double x) {
+    std::ostringstream out;
+    out << std::hexfloat << x;
+    return out.str();
+}
+
+template <typename T>
+std::string shown(const std::pair<T, T>& yx) {
+    return shown(yx.first) + ", " + shown(yx.second);
+}
+
+struct Comparison {
+    std::int64_t worst = 0;
+    std::size_t differing = 0;
+};
+
+// Ours against a reference over the arguments, each result at most `tolerance` ulp away.
+template <typename Argument, typename Ours, typename Theirs>
+Comparison compare(const std::string& name, const std::vector<Argument>& arguments, Ours ours, Theirs theirs,
+                   std::int64_t tolerance) {
+    Comparison c;
+    int reported = 0;
+    for (const Argument& a : arguments) {
+        const auto mine = call(ours, a);
+        const auto reference = static_cast<decltype(mine)>(call(theirs, a));
+        const std::int64_t d = ulps(mine, reference);
+        c.worst = std::max(c.worst, d);
+        c.differing += d != 0;
+        if (d > tolerance && ++reported <= 5)
+            ADD_FAILURE() << name << "(" << shown(a) << ") = " << shown(mine) << ", the reference's " << shown(reference);
+    }
+    std::cout << name << ": at most " << c.worst << " ulp from the reference over " << arguments.size() << " arguments, "
+              << c.differing << " differing\n";
+    return c;
+}
+
+// A float function: within an ulp of the C library's float function, and correctly rounded, that
+// is equal to the C library's double function rounded to float.
+template <typename Argument, typename Ours, typename Float, typename Double>
+void expectFloatFunction(const char* name, const std::vector<Argument>& arguments, Ours ours, Float libmFloat,
+                         Double libmDouble) {
+    compare(name, arguments, ours, libmFloat, 1);
+    compare(std::string(name) + " against the double rounded to float", arguments, ours, libmDouble, 0);
+}
+
+// A double function: within an ulp of the C library's, and giving its very bits but for under 4
+// arguments in a hundred (where one of the two, most likely ours, is not correctly rounded).
+template <typename Argument, typename Ours, typename Double>
+void expectDoubleFunction(const char* name, const std::vector<Argument>& arguments, Ours ours, Double libmDouble) {
+    const Comparison c = compare(name, arguments, ours, libmDouble, 1);
+    EXPECT_LT(c.differing, arguments.size() / 25) << name;
+}
+
+TEST(PortableMaths, FloatTrigonometryCorrectlyRounded) {
     const std::vector<float> args = trigArguments<float>();
+    auto* sin = libm<double(double)>("sin");
+    auto* cos = libm<double(double)>("cos");
+    auto* tan = libm<double(double)>("tan");
     auto* sinf = libm<float(float)>("sinf");
     auto* cosf = libm<float(float)>("cosf");
     auto* tanf = libm<float(float)>("tanf");
-    ASSERT_TRUE(sinf && cosf && tanf);
-    expectClose("sinf", args, [](float x) { return maths::sin(x); }, sinf, 1);
-    expectClose("cosf", args, [](float x) { return maths::cos(x); }, cosf, 1);
-    expectClose("tanf", args, [](float x) { return maths::tan(x); }, tanf, 1);
+    ASSERT_TRUE(sin && cos && tan && sinf && cosf && tanf);
+    expectFloatFunction("sinf", args, [](float x) { return maths::sin(x); }, sinf, [sin](float x) { return sin(x); });
+    expectFloatFunction("cosf", args, [](float x) { return maths::cos(x); }, cosf, [cos](float x) { return cos(x); });
+    expectFloatFunction("tanf", args, [](float x) { return maths::tan(x); }, tanf, [tan](float x) { return tan(x); });
     // sincos gives exactly what sin and cos give.
     for (const float x : args) {
         float s = 0, c = 0;
@@ -135,11 +186,11 @@ TEST(PortableMaths, DoubleTrigonometryWithinAnUlpOfTheCLibrary) {
     auto* sin = libm<double(double)>("sin");
     auto* cos = libm<double(double)>("cos");
     ASSERT_TRUE(sin && cos);
-    expectClose("sin", args, [](double x) { return maths::sin(x); }, sin, 1);
-    expectClose("cos", args, [](double x) { return maths::cos(x); }, cos, 1);
+    expectDoubleFunction("sin", args, [](double x) { return maths::sin(x); }, sin);
+    expectDoubleFunction("cos", args, [](double x) { return maths::cos(x); }, cos);
 }
 
-TEST(PortableMaths, InverseSineAndCosineWithinAnUlpOfTheCLibrary) {
+TEST(PortableMaths, InverseSineAndCosineCorrectlyRounded) {
     std::vector<float> args = edgeArguments<float>();
     Sequence s;
     for (int i = 0; i < 200000; ++i) {
@@ -149,11 +200,13 @@ TEST(PortableMaths, InverseSineAndCosineWithinAnUlpOfTheCLibrary) {
         const float near = std::nextafter(1.0f, 0.0f) - static_cast<float>(s.next() % 4096) * 0x1p-24f;
         args.push_back((i & 1) != 0 ? near : -near);
     }
+    auto* asin = libm<double(double)>("asin");
+    auto* acos = libm<double(double)>("acos");
     auto* asinf = libm<float(float)>("asinf");
     auto* acosf = libm<float(float)>("acosf");
-    ASSERT_TRUE(asinf && acosf);
-    expectClose("asinf", args, [](float x) { return maths::asin(x); }, asinf, 1);
-    expectClose("acosf", args, [](float x) { return maths::acos(x); }, acosf, 1);
+    ASSERT_TRUE(asin && acos && asinf && acosf);
+    expectFloatFunction("asinf", args, [](float x) { return maths::asin(x); }, asinf, [asin](float x) { return asin(x); });
+    expectFloatFunction("acosf", args, [](float x) { return maths::acos(x); }, acosf, [acos](float x) { return acos(x); });
 }
 
 template <typename T>
@@ -182,27 +235,13 @@ std::vector<std::pair<T, T>> atan2Arguments() {
     return v;
 }
 
-template <typename T, typename Theirs>
-void expectAtan2Close(const char* name, Theirs theirs) {
-    std::int64_t worst = 0;
-    int failures = 0;
-    const auto args = atan2Arguments<T>();
-    for (const auto& [y, x] : args) {
-        const std::int64_t d = ulps(maths::atan2(y, x), theirs(y, x));
-        worst = std::max(worst, d);
-        if (d > 1 && ++failures <= 5)
-            ADD_FAILURE() << name << "(" << std::hexfloat << y << ", " << x << ") = " << maths::atan2(y, x)
-                          << ", the C library's " << theirs(y, x);
-    }
-    std::cout << name << ": at most " << worst << " ulp from the C library's over " << args.size() << " pairs\n";
-}
-
 TEST(PortableMaths, ArcTangentOfTwoWithinAnUlpOfTheCLibrary) {
     auto* atan2f = libm<float(float, float)>("atan2f");
     auto* atan2 = libm<double(double, double)>("atan2");
     ASSERT_TRUE(atan2f && atan2);
-    expectAtan2Close<float>("atan2f", atan2f);
-    expectAtan2Close<double>("atan2", atan2);
+    expectFloatFunction("atan2f", atan2Arguments<float>(), [](float y, float x) { return maths::atan2(y, x); }, atan2f,
+                        [atan2](float y, float x) { return atan2(y, x); });
+    expectDoubleFunction("atan2", atan2Arguments<double>(), [](double y, double x) { return maths::atan2(y, x); }, atan2);
 }
 
 // The values C specifies exactly, bit for bit (a zero's sign included).
@@ -248,7 +287,6 @@ TEST(PortableMaths, SpecialValuesAsCSpecifies) {
         EXPECT_TRUE(std::isnan(maths::sin(x))) << x;
         EXPECT_TRUE(std::isnan(maths::cos(x))) << x;
         EXPECT_TRUE(std::isnan(maths::tan(static_cast<float>(x)))) << x;
-        EXPECT_TRUE(std::isnan(maths::atan2(x, 1.0)) || !std::isnan(x)) << x;
     }
     EXPECT_TRUE(std::isnan(maths::atan2(std::numeric_limits<double>::quiet_NaN(), 1.0)));
     EXPECT_TRUE(std::isnan(maths::atan2(1.0, std::numeric_limits<double>::quiet_NaN())));
