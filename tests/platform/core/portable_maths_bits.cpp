@@ -118,20 +118,18 @@ const DoubleCase kDoubleCases[] = {
 };
 
 float evaluate(const char* function, float x, float y) {
-    using namespace sw::maths;
-    if (std::strcmp(function, "sin") == 0) return sin(x);
-    if (std::strcmp(function, "cos") == 0) return cos(x);
-    if (std::strcmp(function, "tan") == 0) return tan(x);
-    if (std::strcmp(function, "asin") == 0) return asin(x);
-    if (std::strcmp(function, "acos") == 0) return acos(x);
-    return atan2(x, y);
+    if (std::strcmp(function, "sin") == 0) return sw::maths::sin(x);
+    if (std::strcmp(function, "cos") == 0) return sw::maths::cos(x);
+    if (std::strcmp(function, "tan") == 0) return sw::maths::tan(x);
+    if (std::strcmp(function, "asin") == 0) return sw::maths::asin(x);
+    if (std::strcmp(function, "acos") == 0) return sw::maths::acos(x);
+    return sw::maths::atan2(x, y);
 }
 
 double evaluate(const char* function, double x, double y) {
-    using namespace sw::maths;
-    if (std::strcmp(function, "sin") == 0) return sin(x);
-    if (std::strcmp(function, "cos") == 0) return cos(x);
-    return atan2(x, y);
+    if (std::strcmp(function, "sin") == 0) return sw::maths::sin(x);
+    if (std::strcmp(function, "cos") == 0) return sw::maths::cos(x);
+    return sw::maths::atan2(x, y);
 }
 
 // Counts the cases whose result differs from the expected bits, printing each.
