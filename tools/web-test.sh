@@ -2,11 +2,11 @@
 # The browser build tested in a real browser: tools/web.sh builds it, a server on 127.0.0.1 serves
 # it, and Debian's Chromium, headless with WebGL 2 on its software renderer, plays it, driven
 # through the DevTools protocol (puppeteer-core from npm, tools/web-test/):
+#  - the game's own trigonometry, compiled for WebAssembly and run in Node, gives the exact bits
+#    the desktop's does (tests/platform/core/portable_maths_bits.cpp);
 #  - scenarios named in the page's address run on the fixed clock as --headless does: level-1.scn
-#    must pass with a log equal to the desktop's line for line; whole-game.scn must pass (its log
-#    is kept beside the desktop's, with their differences: from level 4 on, the last digits of a
-#    few logged distances, where the browser's maths library (musl's) rounds atan2, sin, cos and
-#    acos otherwise than the desktop's);
+#    and whole-game.scn must pass with logs equal to the desktop's line for line (both logs and
+#    their differences are kept in build/web-test/);
 #  - level 1 played by touch from the front end to "Level Complete", then the page loaded again
 #    and level 2, unlocked by the progress kept in IndexedDB, opened (play.mjs);
 #  - the page visited once, then opened again with the server stopped: the service worker's copy
@@ -48,17 +48,28 @@ desktop_log() {
   rm -rf "$data"
 }
 
+# The same compiler and floating-point flags as the game's build (CMakeLists.txt), with Node
+# reading the .wasm file itself rather than fetching it.
+status=0
+(
+  # shellcheck source=tools/web-env.sh
+  source tools/web-env.sh "$(realpath -m "${SITEWORK_WEB_SYSROOT:-build/web-sysroot}")"
+  em++ -std=c++20 -O3 -ffp-contract=off -Wall -Wextra -Werror -Isrc -isystem src/platform/core/libcxx13 \
+    -include src/platform/core/libcxx13/libcxx13.h src/platform/core/portable_maths.cpp \
+    tests/platform/core/portable_maths_bits.cpp -o "$out/portable_maths_bits.js" &&
+    timeout 60 node --no-experimental-fetch "$out/portable_maths_bits.js"
+) || status=$?
+result "trigonometry's bits" "$status"
+
 for scenario in level-1.scn whole-game.scn; do
   status=0
   (cd tools/web-test && timeout 600 node scenario.mjs "$url" "$scenario" "$root/$out/$scenario.log") || status=$?
   if [ "$status" = 0 ]; then
     desktop_log "$scenario" >"$out/$scenario.desktop.log"
     if ! diff -u "$out/$scenario.desktop.log" "$out/$scenario.log" >"$out/$scenario.diff"; then
-      if [ "$scenario" = level-1.scn ]; then
-        echo "the browser's log of $scenario differs from the desktop's:"; head -20 "$out/$scenario.diff"; status=1
-      else
-        echo "the browser's log of $scenario differs from the desktop's in $(grep -c '^-[^-]' "$out/$scenario.diff") lines ($out/$scenario.diff)"
-      fi
+      echo "the browser's log of $scenario differs from the desktop's in $(grep -c '^-[^-]' "$out/$scenario.diff") lines ($out/$scenario.diff):"
+      head -20 "$out/$scenario.diff"
+      status=1
     fi
   fi
   result "$scenario" "$status"

@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/object.h"
+#include "platform/core/portable_maths.h"
 #include "platform/core/world.h"
 #include "platform/reflect/field_text.h"
 
@@ -83,7 +84,7 @@ HintStep::Move HintStep::move() const {
     const float goalRadius = glm::length(to2);
     // The turn about y that brings the hook round to the target, in radians (left-handed, y up:
     // a positive turn takes +z towards +x).
-    const float turn = std::atan2(from2.y * to2.x - from2.x * to2.y, glm::dot(from2, to2));
+    const float turn = maths::atan2(from2.y * to2.x - from2.x * to2.y, glm::dot(from2, to2));
     const bool roundEnough = std::abs(turn) * goalRadius < reach;
     const float out = goalRadius - glm::length(from2);
     const bool reachEnough = std::abs(out) < reach;

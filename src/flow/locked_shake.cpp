@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/object.h"
+#include "platform/core/portable_maths.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 
@@ -34,7 +35,7 @@ void LockedShake::onFrame(float dt) {
     elapsed_ += dt;
     if (!rect || elapsed_ >= duration) return stop();
     const float fade = 1 - elapsed_ / duration;
-    rect->setAnchoredPosition(*rest_ + glm::vec2(distance * fade * std::sin(kTwoPi * kShakesPerSecond * elapsed_), 0));
+    rect->setAnchoredPosition(*rest_ + glm::vec2(distance * fade * maths::sin(kTwoPi * kShakesPerSecond * elapsed_), 0));
 }
 
 void LockedShake::onDisable() { stop(); }

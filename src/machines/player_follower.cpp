@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/portable_maths.h"
 #include "platform/physics/character_controller.h"
 
 namespace sw {
@@ -55,7 +56,7 @@ void PlayerFollower::follow(float dt) {
     glm::vec3 look = targetPlayer->position() - transform().position();
     look.y = 0;
     if (glm::length(look) > 1e-5f) {
-        const glm::quat facing = glm::angleAxis(std::atan2(look.x, look.z), glm::vec3(0, 1, 0));
+        const glm::quat facing = glm::angleAxis(maths::atan2(look.x, look.z), glm::vec3(0, 1, 0));
         transform().setRotation(glm::slerp(transform().rotation(), facing, std::min(1.0f, dt * 10)));
     }
     log("InSide Outer IF");

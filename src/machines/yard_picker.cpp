@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/portable_maths.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/vehicle_controller.h"
@@ -87,7 +88,7 @@ void YardPicker::aimCamera(float blend) {
     if (length < 1e-4f) return;
     const glm::vec3 f = look / length;
     constexpr float kDegrees = 57.29577951f;
-    eye.setEuler({-std::asin(f.y) * kDegrees, std::atan2(f.x, f.z) * kDegrees, 0});
+    eye.setEuler({-maths::asin(f.y) * kDegrees, maths::atan2(f.x, f.z) * kDegrees, 0});
 }
 
 } // namespace sw

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/object.h"
+#include "platform/core/portable_maths.h"
 #include "platform/physics/collider.h"
 
 namespace sw {
@@ -28,7 +29,7 @@ void PointTheWay::onAfterFrame() {
     const glm::vec2 along = glm::normalize(way);
     transform().setPosition(from + glm::vec3(along.x * ahead, height, along.y * ahead));
     // Turned about the vertical only, its +z along the way.
-    transform().setRotation(glm::angleAxis(std::atan2(way.x, way.y), glm::vec3(0, 1, 0)));
+    transform().setRotation(glm::angleAxis(maths::atan2(way.x, way.y), glm::vec3(0, 1, 0)));
 }
 
 } // namespace sw

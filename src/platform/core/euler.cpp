@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/core/portable_maths.h"
+
 namespace sw {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr double kGimbalCosine = 1e-10;
 
 glm::dquat axisTurn(double degrees, const glm::dvec3& axis) {
     const double half = degrees * kDegToRad * 0.5;
-    return glm::dquat(std::cos(half), axis * std::sin(half));
+    return glm::dquat(maths::cos(half), axis * maths::sin(half));
 }
 
 // One reading of a rotation, with components within kZeroDegrees of a whole turn set to 0.
@@ -54,8 +56,8 @@ glm::quat quatFromEuler(const glm::vec3& e) {
     if (turned <= 1) {
         const float degrees = e.x + e.y + e.z;
         const float half = degrees * static_cast<float>(kDegToRad) * 0.5f;
-        const float s = std::sin(half);
-        return glm::quat(std::cos(half), e.x != 0.0f ? s : 0.0f, e.y != 0.0f ? s : 0.0f,
+        const float s = maths::sin(half);
+        return glm::quat(maths::cos(half), e.x != 0.0f ? s : 0.0f, e.y != 0.0f ? s : 0.0f,
                          e.z != 0.0f ? s : 0.0f);
     }
     const glm::dquat q = axisTurn(e.y, {0, 1, 0}) * axisTurn(e.x, {1, 0, 0}) * axisTurn(e.z, {0, 0, 1});
@@ -77,15 +79,17 @@ glm::vec3 eulerFromQuat(const glm::quat& qf) {
     const double r00 = 1 - 2 * (y * y + z * z);
     const double r20 = 2 * (x * z - w * y);
 
-    const double cosX = std::hypot(r10, r11);
-    double ex = std::atan2(-r12, cosX) * kRadToDeg, ey, ez;
+    // Entries of a rotation are at most 1: no overflow for hypot to guard against, and sqrt rounds
+    // the same in every build where hypot does not.
+    const double cosX = std::sqrt(r10 * r10 + r11 * r11);
+    double ex = maths::atan2(-r12, cosX) * kRadToDeg, ey, ez;
     if (cosX > kGimbalCosine) {
-        ez = std::atan2(r10, r11) * kRadToDeg;
-        ey = std::atan2(r02, r22) * kRadToDeg;
+        ez = maths::atan2(r10, r11) * kRadToDeg;
+        ey = maths::atan2(r02, r22) * kRadToDeg;
     } else {
         // Looking straight up or down: put the shared turn all on y.
         ez = 0;
-        ey = std::atan2(-r20, r00) * kRadToDeg;
+        ey = maths::atan2(-r20, r00) * kRadToDeg;
     }
     // Every rotation has a second reading, (180 - x, y + 180, z + 180). Of the two, the one that
     // turns about fewer axes is reported, so a turn about x alone past 90 reads as given.

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/object.h"
+#include "platform/core/portable_maths.h"
 
 namespace sw {
 
@@ -119,11 +120,11 @@ void ParticleSystem::simulate(float dt) {
 }
 
 void ParticleSystem::emit(float age) {
-    const float cosSpread = std::cos(std::clamp(spread, 0.0f, 180.0f) * kDegToRad);
+    const float cosSpread = maths::cos(std::clamp(spread, 0.0f, 180.0f) * kDegToRad);
     const float cosTheta = 1 - random_.unit() * (1 - cosSpread);
     const float sinTheta = std::sqrt(std::max(0.0f, 1 - cosTheta * cosTheta));
     const float phi = random_.unit() * kTwoPi;
-    const glm::vec3 local(sinTheta * std::cos(phi), sinTheta * std::sin(phi), cosTheta);
+    const glm::vec3 local(sinTheta * maths::cos(phi), sinTheta * maths::sin(phi), cosTheta);
     const Transform& t = transform();
 
     Particle p;

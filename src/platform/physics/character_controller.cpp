@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/core/object.h"
+#include "platform/core/portable_maths.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_impl.h"
 #include "platform/physics/physics_world.h"
@@ -87,7 +88,7 @@ MoveContacts CharacterController::move(const glm::vec3& displacement) {
     }
     const float r = std::max(radius, 0.01f);
     Mover mover{physics->impl().world, btCapsuleShape(r, std::max(0.0f, height - 2 * r)), object(), skinWidth};
-    const float walkable = std::cos(glm::radians(slopeLimit));
+    const float walkable = maths::cos(glm::radians(slopeLimit));
 
     const btVector3 start = detail::toBt(t.position() + center);
     const btVector3 d = detail::toBt(displacement);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/portable_maths.h"
+
 namespace sw {
 
 namespace {
@@ -20,14 +22,14 @@ float quad(float t) { return t * t; }
 float cubic(float t) { return t * t * t; }
 float quart(float t) { return t * t * t * t; }
 float quint(float t) { return t * t * t * t * t; }
-float sine(float t) { return 1 - std::cos(t * kPi / 2); }
+float sine(float t) { return 1 - maths::cos(t * kPi / 2); }
 float expo(float t) { return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10); }
 float circ(float t) { return 1 - std::sqrt(std::max(0.0f, 1 - t * t)); }
 float back(float t) { return t * t * ((kBack + 1) * t - kBack); }
 float backForInOut(float t) { return t * t * ((kBackInOut + 1) * t - kBackInOut); }
 float elastic(float t) {
     if (t <= 0 || t >= 1) return t;
-    return -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * kPi / 3));
+    return -std::pow(2.0f, 10 * t - 10) * maths::sin((t * 10 - 10.75f) * (2 * kPi / 3));
 }
 float bounceOut(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
