@@ -19,12 +19,13 @@ SW_REGISTER(HintStep) {
         .field("doneField", &HintStep::doneField)
         .field("doneValue", &HintStep::doneValue)
         .field("doneJoint", &HintStep::doneJoint)
+        .enumField("doneAxis", &HintStep::doneAxis, {"X", "Y", "Z"})
         .field("doneMin", &HintStep::doneMin)
         .field("doneMax", &HintStep::doneMax)
         .field("doneNear", &HintStep::doneNear)
         .field("doneNearTo", &HintStep::doneNearTo)
         .field("doneWithin", &HintStep::doneWithin)
-        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer", "Drag", "Swing"})
+        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer", "Drag", "Swing", "LineUp"})
         .field("control", &HintStep::control)
         .field("direction", &HintStep::direction)
         .field("mover", &HintStep::mover)
@@ -39,8 +40,10 @@ SW_REGISTER(HintStep) {
         .field("reachSign", &HintStep::reachSign)
         .field("joint", &HintStep::joint)
         .enumField("jointAxis", &HintStep::jointAxis, {"X", "Y", "Z"})
-        .field("swingFrom", &HintStep::swingFrom)
-        .field("swingTo", &HintStep::swingTo);
+        .field("jointFrom", &HintStep::jointFrom)
+        .field("jointTo", &HintStep::jointTo)
+        .field("lineUp", &HintStep::lineUp)
+        .field("lineUpDirection", &HintStep::lineUpDirection);
 }
 
 namespace {
@@ -65,7 +68,8 @@ bool HintStep::resolve(std::string& error) {
         return false;
     };
     const auto findMove = [&] {
-        if (gesture == Gesture::Swing && !need("joint", joint, found_.joint)) return false;
+        if ((gesture == Gesture::Swing || gesture == Gesture::LineUp) && !need("joint", joint, found_.joint)) return false;
+        if (gesture == Gesture::LineUp && !need("lineUp", lineUp, found_.lineUp)) return false;
         return find(control, found_.control) && find(mover, found_.mover) && find(hook, found_.hook) &&
                find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
     };
@@ -85,7 +89,7 @@ bool HintStep::resolve(std::string& error) {
 bool HintStep::done() const {
     if (Object* o = found_.shown.get()) return o->activeInHierarchy();
     if (Object* j = found_.doneJoint.get()) {
-        const float a = angleOf(*j, jointAxis);
+        const float a = angleOf(*j, doneAxis);
         return a >= doneMin && a <= doneMax;
     }
     if (Object* o = found_.near.get()) {
@@ -111,10 +115,17 @@ HintStep::Move HintStep::move() {
         // Turned as far as it goes one way, the move turns back.
         if (const Object* j = found_.joint.get()) {
             const float a = angleOf(*j, jointAxis);
-            if (a >= swingTo) swingingBack_ = true;
-            else if (a <= swingFrom) swingingBack_ = false;
+            if (a >= jointTo) swingingBack_ = true;
+            else if (a <= jointFrom) swingingBack_ = false;
         }
         return {Gesture::Push, stick, glm::vec2(direction) * (swingingBack_ ? -1.0f : 1.0f)};
+    }
+    if (gesture == Gesture::LineUp) {
+        const Object* j = found_.joint.get();
+        const float a = j ? angleOf(*j, jointAxis) : jointFrom;
+        if (a < jointFrom) return {Gesture::Push, found_.lineUp.get(), glm::vec2(lineUpDirection)};
+        if (a > jointTo) return {Gesture::Push, found_.lineUp.get(), -glm::vec2(lineUpDirection)};
+        return {Gesture::Push, stick, glm::vec2(direction)};
     }
     if (gesture != Gesture::Steer) return {gesture, stick, glm::vec2(direction)};
     Object* under = found_.mover.get();

@@ -34,7 +34,7 @@ HintStep* stepAt(Object& guide, std::size_t i) {
 }
 
 std::string describe(const HintStep::Move& move) {
-    static const char* const kGestures[] = {"Tap", "Hold", "Push", "Steer", "Drag", "Swing"};
+    static const char* const kGestures[] = {"Tap", "Hold", "Push", "Steer", "Drag", "Swing", "LineUp"};
     std::string words = std::string(kGestures[static_cast<int>(move.gesture)]) + " " + move.control->name;
     if (move.gesture == HintStep::Gesture::Drag) return words + " to " + (move.to ? move.to->name : "?");
     if (move.gesture != HintStep::Gesture::Push) return words;
@@ -161,6 +161,7 @@ void ShowMeHand::place(const HintStep::Move& move, float phase) {
     case HintStep::Gesture::Push:
     case HintStep::Gesture::Steer:
     case HintStep::Gesture::Swing:
+    case HintStep::Gesture::LineUp:
         if (pressing > 0) at += move.direction * kPushPixels * smooth(pressing / 0.5f);
         break;
     case HintStep::Gesture::Drag:

@@ -304,6 +304,7 @@ protected:
 
 TEST_F(Machine, AStepCanBeDoneByAJointsAngleOrByWhereAMachineStands) {
     step->doneJoint = "/Joint";
+    step->doneAxis = HintStep::Axis::Y;
     step->doneMin = 15;
     step->doneMax = 90;
     resolve();
@@ -343,8 +344,8 @@ TEST_F(Machine, ASwingTurnsBackAtEachEnd) {
     step->doneValue = "9";
     step->direction = {1, 0, 0};
     step->joint = "/Joint";
-    step->swingFrom = -40;
-    step->swingTo = 40;
+    step->jointFrom = -40;
+    step->jointTo = 40;
     resolve();
     struct Case {
         const char* what;
@@ -367,6 +368,41 @@ TEST_F(Machine, ASwingTurnsBackAtEachEnd) {
     std::string error;
     EXPECT_FALSE(step->resolve(error));
     EXPECT_EQ(error, "/Step: HintStep: joint is not set");
+}
+
+// A bucket opened only once the machine has turned it over the truck: short of the range, the
+// turn; past it, back; within it, the step's own move.
+TEST_F(Machine, ALineUpTurnsTheJointIntoItsRangeFirst) {
+    world().create("TurnStick");
+    step->gesture = HintStep::Gesture::LineUp;
+    step->doneClass = "Counter";
+    step->doneField = "Count";
+    step->doneValue = "9";
+    step->direction = {-1, 0, 0};
+    step->joint = "/Joint";
+    step->jointFrom = 80;
+    step->jointTo = 100;
+    step->lineUp = "/TurnStick";
+    step->lineUpDirection = {1, 0, 0};
+    resolve();
+    struct Case {
+        float degrees;
+        const char* control;
+        glm::vec2 direction;
+    } cases[] = {{0, "TurnStick", {1, 0}}, {79, "TurnStick", {1, 0}}, {80, "Stick", {-1, 0}},
+                 {100, "Stick", {-1, 0}}, {101, "TurnStick", {-1, 0}}, {-30, "TurnStick", {1, 0}}};
+    for (const Case& c : cases) {
+        turnTo(c.degrees);
+        const HintStep::Move move = step->move();
+        ASSERT_NE(move.control, nullptr);
+        EXPECT_EQ(move.control->name, c.control) << c.degrees;
+        EXPECT_EQ(move.direction, c.direction) << c.degrees;
+    }
+
+    step->lineUp.clear();
+    std::string error;
+    EXPECT_FALSE(step->resolve(error));
+    EXPECT_EQ(error, "/Step: HintStep: lineUp is not set");
 }
 
 TEST_F(Steer, AnObjectThatIsNotThereIsNamed) {
