@@ -40,8 +40,8 @@ public:
     // class-wide field when there is no object. Or, with `doneShown` and no class, done once the
     // object at `doneShown` is shown (the next control coming up, a level's closing panel). Or,
     // with `doneJoint`, done while that joint's angle about `doneAxis` lies in [`doneMin`,
-    // `doneMax`] (a boom raised high enough). Or, with `doneNear`, done once that object is within `doneWithin`
-    // metres of `doneNearTo` (a machine driven up to its work).
+    // `doneMax`] (a boom raised high enough). Or, with `doneNear`, done once that object is
+    // within `doneWithin` metres of `doneNearTo` (a machine driven up to its work).
     std::string doneShown;
     std::string doneJoint;
     Axis doneAxis = Axis::Z;
