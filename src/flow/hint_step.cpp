@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "platform/core/euler.h"
 #include "platform/core/object.h"
 #include "platform/core/portable_maths.h"
 #include "platform/core/world.h"
@@ -18,7 +19,14 @@ SW_REGISTER(HintStep) {
         .field("doneClass", &HintStep::doneClass)
         .field("doneField", &HintStep::doneField)
         .field("doneValue", &HintStep::doneValue)
-        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer", "Drag"})
+        .field("doneJoint", &HintStep::doneJoint)
+        .enumField("doneAxis", &HintStep::doneAxis, {"X", "Y", "Z"})
+        .field("doneMin", &HintStep::doneMin)
+        .field("doneMax", &HintStep::doneMax)
+        .field("doneNear", &HintStep::doneNear)
+        .field("doneNearTo", &HintStep::doneNearTo)
+        .field("doneWithin", &HintStep::doneWithin)
+        .enumField("gesture", &HintStep::gesture, {"Tap", "Hold", "Push", "Steer", "Drag", "Swing", "LineUp"})
         .field("control", &HintStep::control)
         .field("direction", &HintStep::direction)
         .field("mover", &HintStep::mover)
@@ -30,8 +38,21 @@ SW_REGISTER(HintStep) {
         .field("carryHeight", &HintStep::carryHeight)
         .field("reach", &HintStep::reach)
         .field("turnSign", &HintStep::turnSign)
-        .field("reachSign", &HintStep::reachSign);
+        .field("reachSign", &HintStep::reachSign)
+        .field("joint", &HintStep::joint)
+        .enumField("jointAxis", &HintStep::jointAxis, {"X", "Y", "Z"})
+        .field("jointFrom", &HintStep::jointFrom)
+        .field("jointTo", &HintStep::jointTo)
+        .field("lineUp", &HintStep::lineUp)
+        .field("lineUpDirection", &HintStep::lineUpDirection);
 }
+
+namespace {
+float angleOf(const Object& joint, HintStep::Axis axis) {
+    const glm::vec3 e = joint.transform().localEuler();
+    return foldAngle(axis == HintStep::Axis::X ? e.x : axis == HintStep::Axis::Y ? e.y : e.z);
+}
+} // namespace
 
 bool HintStep::resolve(std::string& error) {
     World& world = *object().world();
@@ -41,10 +62,22 @@ bool HintStep::resolve(std::string& error) {
         error = object().path() + ": HintStep: nothing at " + path;
         return false;
     };
+    // A path the step cannot do without.
+    const auto need = [&](const char* field, const std::string& path, Ref<Object>& ref) {
+        if (!path.empty()) return find(path, ref);
+        error = object().path() + ": HintStep: " + field + " is not set";
+        return false;
+    };
     const auto findMove = [&] {
+        if ((gesture == Gesture::Swing || gesture == Gesture::LineUp) && !need("joint", joint, found_.joint)) return false;
+        if (gesture == Gesture::LineUp && !need("lineUp", lineUp, found_.lineUp)) return false;
         return find(control, found_.control) && find(mover, found_.mover) && find(hook, found_.hook) &&
                find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
     };
+    found_ = {};
+    swingingBack_ = false;
+    if (!doneJoint.empty()) return find(doneJoint, found_.doneJoint) && findMove();
+    if (!doneNear.empty()) return find(doneNear, found_.near) && need("doneNearTo", doneNearTo, found_.nearTo) && findMove();
     if (doneClass.empty() && !doneShown.empty()) return find(doneShown, found_.shown) && findMove();
     found_.doneType = TypeRegistry::get().find(doneClass);
     if (!found_.doneType) {
@@ -56,6 +89,14 @@ bool HintStep::resolve(std::string& error) {
 
 bool HintStep::done() const {
     if (Object* o = found_.shown.get()) return o->activeInHierarchy();
+    if (Object* j = found_.doneJoint.get()) {
+        const float a = angleOf(*j, doneAxis);
+        return a >= doneMin && a <= doneMax;
+    }
+    if (Object* o = found_.near.get()) {
+        const Object* to = found_.nearTo.get();
+        return to && glm::distance(o->transform().position(), to->transform().position()) <= doneWithin;
+    }
     // resolve() named the class once, or reported that there is none.
     const TypeInfo* type = found_.doneType;
     if (!type) return false;
@@ -68,9 +109,25 @@ bool HintStep::done() const {
     return classWide && fieldMatchesAt(classWide->info, classWide->at, doneValue);
 }
 
-HintStep::Move HintStep::move() const {
+HintStep::Move HintStep::move() {
     Object* stick = found_.control.get();
     if (gesture == Gesture::Drag) return {gesture, stick, {}, found_.target.get()};
+    if (gesture == Gesture::Swing) {
+        // Turned as far as it goes one way, the move turns back.
+        if (const Object* j = found_.joint.get()) {
+            const float a = angleOf(*j, jointAxis);
+            if (a >= jointTo) swingingBack_ = true;
+            else if (a <= jointFrom) swingingBack_ = false;
+        }
+        return {Gesture::Push, stick, glm::vec2(direction) * (swingingBack_ ? -1.0f : 1.0f)};
+    }
+    if (gesture == Gesture::LineUp) {
+        const Object* j = found_.joint.get();
+        const float a = j ? angleOf(*j, jointAxis) : jointFrom;
+        if (a < jointFrom) return {Gesture::Push, found_.lineUp.get(), glm::vec2(lineUpDirection)};
+        if (a > jointTo) return {Gesture::Push, found_.lineUp.get(), -glm::vec2(lineUpDirection)};
+        return {Gesture::Push, stick, glm::vec2(direction)};
+    }
     if (gesture != Gesture::Steer) return {gesture, stick, glm::vec2(direction)};
     Object* under = found_.mover.get();
     Object* hook = found_.hook.get() ? found_.hook.get() : under;

@@ -9,12 +9,14 @@
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/input/input_devices.h"
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 
 namespace sw {
 
 SW_REGISTER(ShowMeHand) {
-    type.field("hand", &ShowMeHand::hand).field("idleSeconds", &ShowMeHand::idleSeconds).field("awayWhile", &ShowMeHand::awayWhile).field("shown", &ShowMeHand::shown);
+    type.field("hand", &ShowMeHand::hand).optionalField("piece", &ShowMeHand::piece).field("idleSeconds", &ShowMeHand::idleSeconds).field("awayWhile", &ShowMeHand::awayWhile).field("shown", &ShowMeHand::shown);
 }
 
 namespace {
@@ -32,12 +34,27 @@ HintStep* stepAt(Object& guide, std::size_t i) {
 }
 
 std::string describe(const HintStep::Move& move) {
-    static const char* const kGestures[] = {"Tap", "Hold", "Push", "Steer", "Drag"};
+    static const char* const kGestures[] = {"Tap", "Hold", "Push", "Steer", "Drag", "Swing", "LineUp"};
     std::string words = std::string(kGestures[static_cast<int>(move.gesture)]) + " " + move.control->name;
     if (move.gesture == HintStep::Gesture::Drag) return words + " to " + (move.to ? move.to->name : "?");
     if (move.gesture != HintStep::Gesture::Push) return words;
     if (move.direction.x != 0) return words + (move.direction.x < 0 ? " left" : " right");
     return words + (move.direction.y < 0 ? " down" : " up");
+}
+
+// A control the player can't work now: hidden, or a button that is dimmed.
+bool outOfUse(const Object* control) {
+    if (!control || !control->activeInHierarchy()) return true;
+    const Button* button = control->getComponent<Button>();
+    return button && !button->interactable;
+}
+
+// The picture a piece is drawn with: its own, or that of the first child that has one.
+const Image* pictureOf(const Object& piece) {
+    if (const Image* own = piece.getComponent<Image>()) return own;
+    for (std::size_t c = 0; c < piece.childCount(); ++c)
+        if (const Image* i = piece.child(c).getComponent<Image>()) return i;
+    return nullptr;
 }
 
 float smooth(float t) {
@@ -65,6 +82,23 @@ void ShowMeHand::onDisable() { hide(); }
 void ShowMeHand::hide() {
     shown.clear();
     if (RectTransform* h = hand.get()) h->object().setActive(false);
+    carry(nullptr, {});
+}
+
+// The piece's picture under the fingertip at `at`, or none with no piece.
+void ShowMeHand::carry(const Object* from, glm::vec2 at) {
+    Image* copy = piece.get();
+    if (!copy) return;
+    const Image* original = from ? pictureOf(*from) : nullptr;
+    copy->object().setActive(original != nullptr);
+    if (!original) return;
+    copy->sprite = original->sprite;
+    copy->color = original->color;
+    auto* rect = copy->object().getComponent<RectTransform>();
+    const auto* source = original->object().getComponent<RectTransform>();
+    if (!rect || !source) return;
+    rect->setSizeDelta(source->screenRect().size());
+    rect->setAnchoredPosition(at);
 }
 
 void ShowMeHand::onFrame(float dt) {
@@ -84,9 +118,8 @@ void ShowMeHand::onFrame(float dt) {
     // Nor does it point at a control that is not up yet (the machine's sticks during its level's
     // opening scene).
     const HintStep::Move move = current->move();
-    const Object* control = move.control;
     const bool covered = std::any_of(awayWhile.begin(), awayWhile.end(), [](const Ref<Object>& o) { return o.get() && o->activeInHierarchy(); }) ||
-                         !control || !control->activeInHierarchy();
+                         outOfUse(move.control);
     if (touched || covered) {
         idle_ = 0;
         return hide();
@@ -117,6 +150,7 @@ void ShowMeHand::place(const HintStep::Move& move, float phase) {
     glm::vec2 at = centre + glm::vec2(40, -60) * (1 - onto); // from below right, as a hand comes in
     float scale = 1;
     const float pressing = phase - kReachSeconds;
+    const Object* carried = nullptr;
     switch (move.gesture) {
     case HintStep::Gesture::Tap:
         if (pressing > 0 && pressing < 0.3f) scale = kPressedScale;
@@ -126,16 +160,20 @@ void ShowMeHand::place(const HintStep::Move& move, float phase) {
         break;
     case HintStep::Gesture::Push:
     case HintStep::Gesture::Steer:
+    case HintStep::Gesture::Swing:
+    case HintStep::Gesture::LineUp:
         if (pressing > 0) at += move.direction * kPushPixels * smooth(pressing / 0.5f);
         break;
     case HintStep::Gesture::Drag:
         if (pressing > 0) {
             scale = kPressedScale;
+            carried = move.control;
             if (auto* place = move.to ? move.to->getComponent<RectTransform>() : nullptr)
                 at += (place->screenCentre() - centre) * smooth((pressing - 0.2f) / kDragSeconds);
         }
         break;
     }
+    carry(carried, at);
     h.setAnchoredPosition(at);
     h.object().transform().setLocalScale({scale, scale, 1});
 }

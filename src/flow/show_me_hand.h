@@ -6,23 +6,28 @@
 // object, in order; `hand` is the hand's picture, on a screen-space canvas, anchored bottom left
 // with its pivot at the fingertip. While one of `awayWhile` is shown (a level's briefing, say) the
 // hand stays away and the wait starts again when it goes; so too while the control the move is
-// made on is not shown.
+// made on is not shown, or is a button that cannot be pressed yet. Dragging, the hand carries a
+// copy of the piece's picture (`piece`, under the hand on its canvas) and leaves it on the place.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "flow/hint_step.h"
 #include "platform/core/component.h"
 
 namespace sw {
 
+class Image;
 class RectTransform;
 
 class ShowMeHand : public Behaviour {
     SW_TYPE(ShowMeHand, Behaviour)
 public:
     Ref<RectTransform> hand;
+    Ref<Image> piece;   // may be empty: the hand drags no picture
     float idleSeconds = 8;
     std::vector<Ref<Object>> awayWhile;
     // What the hand shows now, in words, for scenarios and tests: "Push Stick left",
@@ -38,6 +43,7 @@ public:
 
 private:
     void hide();
+    void carry(const Object* from, glm::vec2 at);
     void place(const HintStep::Move& move, float phase);
 
     std::size_t step_ = 0;

@@ -10,7 +10,9 @@
 #include "flow/show_me_hand.h"
 #include "platform/core/object.h"
 #include "platform/input/input_event.h"
+#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "support/engine_fixture.h"
@@ -140,11 +142,33 @@ TEST_F(Hand, FollowsTheStepsAsTheyAreDone) {
     EXPECT_FALSE(shown()) << "every step done: no more hand";
 }
 
-// A piece in a tray and its place: the hand presses on the piece and draws it onto the place.
+TEST_F(Hand, WaitsWhileItsButtonIsDimmed) {
+    Button& button = world().findPath("/Canvas/Button")->addComponent<Button>();
+    button.interactable = false;
+    runFor(9);
+    EXPECT_FALSE(shown()) << "a dimmed button can't be tapped yet";
+    button.interactable = true;
+    runFor(7.8);
+    EXPECT_FALSE(shown()) << "the wait starts when the button can be tapped";
+    runFor(0.3);
+    EXPECT_TRUE(shown());
+}
+
+// A piece in a tray and its place: the hand presses on the piece and draws it onto the place,
+// carrying a copy of the piece's picture, and leaves it there.
 TEST_F(Hand, DragsThePieceFromItsTrayToItsPlace) {
     Object& canvas = *world().find("Canvas");
     Object& piece = canvas.addChild("Piece");
     piece.addComponent<RectTransform>().setAnchoredPosition({-300, -200});
+    Object& picture = piece.addChild("Picture");
+    picture.addComponent<RectTransform>().setSizeDelta({80, 40});
+    Image& original = picture.addComponent<Image>();
+    original.sprite = {"brick"};
+    original.color = {1, 0, 0, 1};
+    Object& carried = canvas.addChild("Carried");
+    carried.addComponent<RectTransform>();
+    carried.setActive(false);
+    hand->piece = &carried.addComponent<Image>();
     Object& place = canvas.addChild("Place");
     place.addComponent<RectTransform>().setAnchoredPosition({200, 100});
     HintStep& s = *guide->child(0).getComponent<HintStep>();
@@ -154,15 +178,30 @@ TEST_F(Hand, DragsThePieceFromItsTrayToItsPlace) {
     guide->setActive(false);
     guide->setActive(true);
 
-    runFor(8.0 + 0.6); // on the piece, pressing
+    runFor(8.0 + 0.3); // on its way onto the piece
     ASSERT_TRUE(shown());
+    EXPECT_FALSE(carried.activeSelf()) << "nothing carried before the hand presses on the piece";
+    runFor(0.3); // on the piece, pressing
     EXPECT_EQ(hand->shown, "Drag Piece to Place");
     const glm::vec2 from = piece.getComponent<RectTransform>()->screenCentre();
     const glm::vec2 to = place.getComponent<RectTransform>()->screenCentre();
     EXPECT_LT(glm::distance(handRect->anchoredPosition, from), 1.0f);
-    runFor(1.5); // drawn all the way, resting on the place
+    ASSERT_TRUE(carried.activeSelf()) << "the hand takes the piece's picture";
+    const Image& copy = *hand->piece.get();
+    EXPECT_EQ(copy.sprite.name, "brick");
+    EXPECT_EQ(copy.color, original.color);
+    EXPECT_EQ(carried.getComponent<RectTransform>()->sizeDelta, glm::vec2(80, 40));
+    EXPECT_LT(glm::distance(carried.getComponent<RectTransform>()->anchoredPosition, from), 1.0f);
+    runFor(0.6); // half way
+    EXPECT_LT(glm::distance(carried.getComponent<RectTransform>()->anchoredPosition, handRect->anchoredPosition), 1.0f)
+        << "the picture goes with the fingertip";
+    runFor(0.9); // drawn all the way, resting on the place
     EXPECT_LT(glm::distance(handRect->anchoredPosition, to), 1.0f);
     EXPECT_FLOAT_EQ(handRect->object().transform().localScale().x, 0.85f) << "still pressed on the piece";
+    EXPECT_LT(glm::distance(carried.getComponent<RectTransform>()->anchoredPosition, to), 1.0f) << "left on the place";
+
+    tapAnywhere();
+    EXPECT_FALSE(carried.activeSelf()) << "the picture goes with the hand";
 }
 
 // A crane at the origin, its hook 10 m out along +z, a target placed around it.
@@ -241,6 +280,129 @@ TEST_F(Steer, ReadsTheRingUnderTheTrolleyAndTheHooksHeight) {
     EXPECT_EQ(step->move().gesture, HintStep::Gesture::Push) << "the hook is high enough to carry, the ring low";
     world().find("Hook")->transform().setPosition({3, 3, 10});
     EXPECT_EQ(step->move().control->name, "Up");
+}
+
+// A machine's joint and a place it works at: steps done by how far a joint has turned or by
+// where the machine stands, and the swing to and fro through a wall.
+class Machine : public EngineTest {
+protected:
+    Machine() {
+        for (const char* name : {"Joint", "Machine", "Work", "Stick"}) world().create(name);
+        world().find("Work")->transform().setPosition({0, 0, 10});
+        step = &world().create("Step").addComponent<HintStep>();
+        step->gesture = HintStep::Gesture::Push;
+        step->control = "/Stick";
+        step->jointAxis = HintStep::Axis::Y;
+    }
+    void resolve() {
+        std::string error;
+        ASSERT_TRUE(step->resolve(error)) << error;
+    }
+    void turnTo(float degrees) { world().find("Joint")->transform().setLocalEuler({0, degrees, 0}); }
+    HintStep* step = nullptr;
+};
+
+TEST_F(Machine, AStepCanBeDoneByAJointsAngleOrByWhereAMachineStands) {
+    step->doneJoint = "/Joint";
+    step->doneAxis = HintStep::Axis::Y;
+    step->doneMin = 15;
+    step->doneMax = 90;
+    resolve();
+    struct Case {
+        float degrees;
+        bool done;
+    } angles[] = {{0, false}, {14.9f, false}, {15, true}, {90, true}, {120, false}, {-20, false}, {340, false}};
+    for (const Case& c : angles) {
+        turnTo(c.degrees);
+        EXPECT_EQ(step->done(), c.done) << c.degrees << " degrees (read folded, so 340 is -20)";
+    }
+
+    step->doneJoint.clear();
+    step->doneNear = "/Machine";
+    step->doneNearTo = "/Work";
+    step->doneWithin = 6;
+    resolve();
+    struct Place {
+        glm::vec3 at;
+        bool done;
+    } places[] = {{{0, 0, 0}, false}, {{0, 0, 3.9f}, false}, {{0, 0, 4.1f}, true}, {{0, 0, 15.9f}, true}, {{6, 0, 4}, false}};
+    for (const Place& p : places) {
+        world().find("Machine")->transform().setPosition(p.at);
+        EXPECT_EQ(step->done(), p.done) << p.at.x << " " << p.at.z;
+    }
+
+    step->doneNearTo.clear();
+    std::string error;
+    EXPECT_FALSE(step->resolve(error));
+    EXPECT_EQ(error, "/Step: HintStep: doneNearTo is not set");
+}
+
+TEST_F(Machine, ASwingTurnsBackAtEachEnd) {
+    step->gesture = HintStep::Gesture::Swing;
+    step->doneClass = "Counter";
+    step->doneField = "Count";
+    step->doneValue = "9";
+    step->direction = {1, 0, 0};
+    step->joint = "/Joint";
+    step->jointFrom = -40;
+    step->jointTo = 40;
+    resolve();
+    struct Case {
+        const char* what;
+        float degrees;
+        float push;
+    } cases[] = {
+        {"from the middle, the way given", 0, 1},   {"on towards its end", 39, 1},
+        {"at its end: back", 40, -1},               {"on back through the middle", 0, -1},
+        {"past its other end: the way given again", -45, 1}, {"and on", 10, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        turnTo(c.degrees);
+        const HintStep::Move move = step->move();
+        EXPECT_EQ(move.gesture, HintStep::Gesture::Push);
+        EXPECT_EQ(move.direction, glm::vec2(c.push, 0));
+    }
+
+    step->joint.clear();
+    std::string error;
+    EXPECT_FALSE(step->resolve(error));
+    EXPECT_EQ(error, "/Step: HintStep: joint is not set");
+}
+
+// A bucket opened only once the machine has turned it over the truck: short of the range, the
+// turn; past it, back; within it, the step's own move.
+TEST_F(Machine, ALineUpTurnsTheJointIntoItsRangeFirst) {
+    world().create("TurnStick");
+    step->gesture = HintStep::Gesture::LineUp;
+    step->doneClass = "Counter";
+    step->doneField = "Count";
+    step->doneValue = "9";
+    step->direction = {-1, 0, 0};
+    step->joint = "/Joint";
+    step->jointFrom = 80;
+    step->jointTo = 100;
+    step->lineUp = "/TurnStick";
+    step->lineUpDirection = {1, 0, 0};
+    resolve();
+    struct Case {
+        float degrees;
+        const char* control;
+        glm::vec2 direction;
+    } cases[] = {{0, "TurnStick", {1, 0}}, {79, "TurnStick", {1, 0}}, {80, "Stick", {-1, 0}},
+                 {100, "Stick", {-1, 0}}, {101, "TurnStick", {-1, 0}}, {-30, "TurnStick", {1, 0}}};
+    for (const Case& c : cases) {
+        turnTo(c.degrees);
+        const HintStep::Move move = step->move();
+        ASSERT_NE(move.control, nullptr);
+        EXPECT_EQ(move.control->name, c.control) << c.degrees;
+        EXPECT_EQ(move.direction, c.direction) << c.degrees;
+    }
+
+    step->lineUp.clear();
+    std::string error;
+    EXPECT_FALSE(step->resolve(error));
+    EXPECT_EQ(error, "/Step: HintStep: lineUp is not set");
 }
 
 TEST_F(Steer, AnObjectThatIsNotThereIsNamed) {
