@@ -198,7 +198,9 @@ void MixerCore::advance(double seconds) {
     Lock lock(mutex_);
     if (paused_) return;
     const double frames = seconds * Clip::kSampleRate;
-    for (auto& [id, source] : sources_) {
+    // Not a structured binding: the browser build's compiler can't capture one in a lambda.
+    for (auto& entry : sources_) {
+        SourceState& source = entry.second;
         changeVoices(source, [&] {
             if (source.main && !advanceVoice(*source.main, frames, source.loop)) {
                 release(std::move(*source.main), source.volume, source.bus);
