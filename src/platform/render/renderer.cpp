@@ -9,6 +9,7 @@
 #include "platform/render/passes/shadow_fit.h"
 #include "platform/render/passes/shadow_pass.h"
 #include "platform/render/passes/sky_pass.h"
+#include "platform/render/passes/stretch_pass.h"
 #include "platform/render/sprites/sprites.h"
 #include "platform/render/passes/ui_pass.h"
 
@@ -29,6 +30,7 @@ struct Renderer::Passes {
     ShadowPass shadow;
     ScenePass scene;
     SkyPass sky;
+    StretchPass stretch;
     ParticlePass particles;
     UiPass ui;
 };
@@ -44,16 +46,12 @@ void Renderer::setWorldScale(float scale) {
 
 RenderTarget Renderer::worldTarget(const RenderTarget& target) {
     if (worldScale_ >= 1.0f) {
-        scaledWorld_.reset();
+        passes_->stretch.release();
         return target;
     }
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width) * worldScale_)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height) * worldScale_)));
-    if (!scaledWorld_ || scaledWorld_->target().width != width || scaledWorld_->target().height != height) {
-        scaledWorld_.reset();
-        scaledWorld_ = std::make_unique<OffscreenTarget>(width, height);
-    }
-    return scaledWorld_->target();
+    return passes_->stretch.source(width, height);
 }
 
 Renderer::~Renderer() = default;
@@ -145,12 +143,7 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
     p.particles.draw(frame.particles, context, stats_);
     if (world.framebuffer != target.framebuffer) {
         // Stretched smoothly to the target's size; the UI then goes over it at full size.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, world.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(0, 0, world.width, world.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glViewport(0, 0, target.width, target.height);
+        p.stretch.draw(target);
         ++stats_.drawCalls;
     }
 

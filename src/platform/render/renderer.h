@@ -7,7 +7,6 @@
 #include "platform/render/render_frame.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/render_target.h"
-#include "platform/render/gl/offscreen_target.h"
 #include "platform/render/gl/texture_store.h"
 
 #include <map>
@@ -71,7 +70,6 @@ private:
     std::map<std::pair<std::string, int>, TextureId, SpriteKeyLess> sprites_;
     RenderStats stats_;
     float worldScale_ = 1.0f;
-    std::unique_ptr<OffscreenTarget> scaledWorld_;
 };
 
 } // namespace sw::render
