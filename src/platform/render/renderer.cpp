@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/camera_math.h"
+#include "platform/render/passes/caster_motion.h"
 #include "platform/render/passes/frame_context.h"
 #include "platform/render/gl/gl_check.h"
 #include "platform/render/passes/scene_geometry.h"
@@ -27,6 +28,8 @@ struct Renderer::Passes {
         : shadow(settings.shadowMapSize), ui(textures, settings.textCacheBytes) {}
 
     SceneGeometry geometry;
+    ShadowFitKeeper shadowFit;
+    CasterMotion casterMotion;
     ShadowPass shadow;
     ScenePass scene;
     SkyPass sky;
@@ -81,7 +84,7 @@ namespace {
 
 // What the geometry builder needs to cull, choose detail and pick shadow casters.
 GeometryView geometryView(const RenderFrame& frame, const FrameContext& context, const RenderTarget& target,
-                          const std::optional<ShadowProjection>& shadow) {
+                          const std::optional<ShadowProjection>& shadow, const std::vector<std::uint8_t>& moving) {
     const float aspect = static_cast<float>(target.width) / static_cast<float>(target.height);
     GeometryView view{context.viewProjection, context.cameraPosition, context.cameraForward,
                       static_cast<float>(target.height) /
@@ -94,7 +97,7 @@ GeometryView geometryView(const RenderFrame& frame, const FrameContext& context,
             std::max(std::min(frame.sun.shadowDistance, frame.camera.farPlane), receivers.nearPlane * 2.0f);
         view.shadow = GeometryView::Shadow{shadow->lightViewProjection, shadow->texelWorldSize,
                                            projectionMatrix(receivers, aspect) * context.view, -context.sunTowards,
-                                           shadow->depth};
+                                           shadow->depth, &moving};
     }
     return view;
 }
@@ -122,11 +125,14 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
     std::optional<ShadowProjection> shadow;
     if (frame.sun.shadows) {
         const float aspect = static_cast<float>(world.width) / static_cast<float>(world.height);
-        shadow = fitShadow(frame.camera, aspect, -context.sunTowards, frame.sun.shadowDistance, p.shadow.mapSize());
+        shadow = p.shadowFit.fit(frame.camera, aspect, -context.sunTowards, frame.sun.shadowDistance,
+                                 p.shadow.mapSize(), receiverHeights(frame.meshes, meshes_, context.viewProjection));
     }
-    stats_.instances = buildSceneGeometry(frame.meshes, meshes_, geometryView(frame, context, world, shadow), p.geometry);
+    const std::vector<std::uint8_t>& moving = p.casterMotion.update(frame.meshes);
+    stats_.instances =
+        buildSceneGeometry(frame.meshes, meshes_, geometryView(frame, context, world, shadow, moving), p.geometry);
     stats_.triangles = p.geometry.triangleCount();
-    if (p.geometry.shadowIndices.empty()) {
+    if (!p.geometry.hasShadowCasters()) {
         shadow.reset(); // nothing to darken anything with
     } else if (shadow) {
         p.shadow.draw(*shadow, p.geometry, stats_);

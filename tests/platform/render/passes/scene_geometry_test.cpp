@@ -121,7 +121,7 @@ TEST_F(SceneGeometryTest, OnlyOpaqueCastersWhoseShadowCanShowGoIntoTheShadowMap)
     Camera camera;
     GeometryView view = viewFromOrigin();
     const glm::vec3 sun = glm::normalize(glm::vec3(0.0f, -1.0f, 0.2f));
-    const ShadowProjection fit = fitShadow(camera, kAspect, sun, 40.0f, 1024);
+    const ShadowProjection fit = *ShadowFitKeeper().fit(camera, kAspect, sun, 40.0f, 1024, std::nullopt);
     Camera receivers = camera;
     receivers.farPlane = 40.0f;
     view.shadow = GeometryView::Shadow{fit.lightViewProjection, fit.texelWorldSize,
@@ -137,9 +137,21 @@ TEST_F(SceneGeometryTest, OnlyOpaqueCastersWhoseShadowCanShowGoIntoTheShadowMap)
     const MeshInstance behind = at(box, {0, 0, -20});
     const std::vector<MeshInstance> instances{at(box, {0, 0, 10}), nonCaster, glass, besideTheView, behind};
 
+    // With no word on what moved, every caster counts as moving.
     buildSceneGeometry(instances, meshes, view, geometry);
-    EXPECT_EQ(geometry.shadowIndices.size(), 2 * meshes.data(box).indices.size());
-    EXPECT_EQ(geometry.shadowVertices.size(), 2 * meshes.data(box).vertices.size());
+    EXPECT_EQ(geometry.movingShadowIndices.size(), 2 * meshes.data(box).indices.size());
+    EXPECT_EQ(geometry.movingShadowVertices.size(), 2 * meshes.data(box).vertices.size());
+    EXPECT_TRUE(geometry.shadowIndices.empty());
+
+    // Those that stand still go to the still list, whatever the camera sees of their shadows (the
+    // list stays the same while the camera moves); the rest to the moving one.
+    const std::vector<std::uint8_t> moving{0, 0, 0, 1, 1};
+    view.shadow->moving = &moving;
+    buildSceneGeometry(instances, meshes, view, geometry);
+    EXPECT_EQ(geometry.shadowIndices.size(), meshes.data(box).indices.size());
+    EXPECT_EQ(geometry.movingShadowIndices.size(), meshes.data(box).indices.size());
+    EXPECT_EQ(geometry.movingShadowVertices.front(), glm::vec3(instances[3].model * glm::vec4(meshes.data(box).vertices.front().position, 1.0f)))
+        << "the one beside the view moved";
 }
 
 TEST_F(SceneGeometryTest, FlatFloorsGoLastToTheGroundShaderAndNothingElseDoes) {
