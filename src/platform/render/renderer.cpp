@@ -125,8 +125,12 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
     std::optional<ShadowProjection> shadow;
     if (frame.sun.shadows) {
         const float aspect = static_cast<float>(world.width) / static_cast<float>(world.height);
-        shadow = p.shadowFit.fit(frame.camera, aspect, -context.sunTowards, frame.sun.shadowDistance,
-                                 p.shadow.mapSize(), receiverHeights(frame.meshes, meshes_, context.viewProjection));
+        const ShadowSubjects subjects =
+            shadowSubjects(frame.meshes, meshes_, context.viewProjection, sunView(-context.sunTowards));
+        if (subjects.receivers && subjects.casters) {
+            shadow = p.shadowFit.fit(frame.camera, aspect, -context.sunTowards, frame.sun.shadowDistance,
+                                     p.shadow.mapSize(), subjects.receivers, subjects.casters);
+        }
     }
     const std::vector<std::uint8_t>& moving = p.casterMotion.update(frame.meshes);
     stats_.instances =

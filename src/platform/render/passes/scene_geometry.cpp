@@ -143,10 +143,11 @@ void SceneGeometry::clear() {
     movingShadowIndices.clear();
 }
 
-std::optional<ReceiverHeights> receiverHeights(const std::vector<MeshInstance>& instances, const MeshCache& meshes,
-                                               const glm::mat4& viewProjection) {
+ShadowSubjects shadowSubjects(const std::vector<MeshInstance>& instances, const MeshCache& meshes,
+                              const glm::mat4& viewProjection, const glm::mat4& sunView) {
     const ViewVolume camera(viewProjection);
-    std::optional<ReceiverHeights> heights;
+    ShadowSubjects subjects;
+    std::optional<ReceiverHeights>& heights = subjects.receivers;
     for (const MeshInstance& instance : instances) {
         if (!meshes.contains(instance.mesh) || !instance.material.lit || instance.material.transparent) continue;
         const WorldSphere sphere = worldBounds(instance.model, meshes.bounds(instance.mesh));
@@ -157,7 +158,20 @@ std::optional<ReceiverHeights> receiverHeights(const std::vector<MeshInstance>& 
         heights = heights ? ReceiverHeights{std::min(heights->lowest, low), std::max(heights->highest, high)}
                           : ReceiverHeights{low, high};
     }
-    return heights;
+    // A floor this little above the lowest receivers could only shade a sliver along its edge.
+    constexpr float kFloorClearance = 0.25f;
+    const float lowest = heights ? heights->lowest : -INFINITY;
+    std::optional<ShadowBox>& casters = subjects.casters;
+    for (const MeshInstance& instance : instances) {
+        if (!meshes.contains(instance.mesh) || !instance.castsShadow || instance.material.transparent) continue;
+        const WorldSphere sphere = worldBounds(instance.model, meshes.bounds(instance.mesh));
+        if (sphere.centre.y <= lowest + kFloorClearance && isFlatGround(instance, meshes, instance.mesh)) continue;
+        const glm::vec3 centre(sunView * glm::vec4(sphere.centre, 1.0f));
+        const glm::vec3 reach(sphere.radius);
+        casters = casters ? ShadowBox{glm::min(casters->min, centre - reach), glm::max(casters->max, centre + reach)}
+                          : ShadowBox{centre - reach, centre + reach};
+    }
+    return subjects;
 }
 
 std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshCache& meshes,

@@ -74,10 +74,15 @@ struct GeometryView {
 // The level of detail for something this many pixels (or shadow texels) across.
 int lodLevelFor(float projectedDiameter);
 
-// The heights of the lit, opaque instances that `viewProjection` sees, or nothing when there are
-// none: a flat floor stands at its own height, anything else spans its bounding sphere.
-std::optional<ReceiverHeights> receiverHeights(const std::vector<MeshInstance>& instances, const MeshCache& meshes,
-                                               const glm::mat4& viewProjection);
+// What the shadow map is fitted to: the heights of the lit, opaque instances that the camera
+// sees (a flat floor stands at its own height, anything else spans its bounding sphere), and the
+// box in the sun's frame of everything that casts. A floor at the lowest height casts on nothing.
+struct ShadowSubjects {
+    std::optional<ReceiverHeights> receivers; // none: nothing in view takes a shadow
+    std::optional<ShadowBox> casters;         // none: nothing casts
+};
+ShadowSubjects shadowSubjects(const std::vector<MeshInstance>& instances, const MeshCache& meshes,
+                              const glm::mat4& viewProjection, const glm::mat4& sunView);
 
 // Fills `out`, reusing its storage; returns how many instances will be seen. Instances whose mesh
 // is not in `meshes` are a programming error: asserted, and skipped in release builds.

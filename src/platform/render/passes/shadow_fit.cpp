@@ -12,20 +12,14 @@
 namespace sw::render {
 namespace {
 
-// Objects this far beyond the view towards the sun (a crane's jib) still cast into it.
+// When the casters are not known: objects this far beyond the view towards the sun (a crane's
+// jib) still cast into it.
 constexpr float kCasterReach = 30.0f;
 // A new box is this much wider than what it must hold, so that the camera can move a little
 // before the box has to move with it.
 constexpr float kMargin = 1.25f;
 // A kept box may grow to this many times a new one's width before a new one is fitted.
 constexpr float kLargestKept = 1.42f; // two quarter-octave steps
-
-// The sun's frame: a rotation only, so that a box in it stays where it is in the world.
-glm::mat4 lightView(glm::vec3 sunDirection) {
-    const glm::vec3 along = glm::normalize(sunDirection);
-    const glm::vec3 up = std::abs(along.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-    return glm::lookAtLH(glm::vec3(0.0f), along, up);
-}
 
 // The view out to `farZ` as its eight corners, near ones first.
 std::array<glm::vec3, 8> viewCorners(const Camera& camera, float aspect, float farZ) {
@@ -82,28 +76,35 @@ ShadowBox placeBox(const ShadowBox& needs, int mapSize) {
         box.max[axis] = box.min[axis] + width;
     }
     const float slack = (needs.max.z - needs.min.z) * (kMargin - 1.0f) + 1.0f;
-    box.min.z = needs.min.z - kCasterReach - slack;
+    box.min.z = needs.min.z - slack;
     box.max.z = needs.max.z + slack;
     return box;
 }
 
 bool holds(const ShadowBox& box, const ShadowBox& needs) {
     return box.min.x <= needs.min.x && box.min.y <= needs.min.y && box.max.x >= needs.max.x &&
-           box.max.y >= needs.max.y && box.min.z <= needs.min.z - kCasterReach && box.max.z >= needs.max.z;
+           box.max.y >= needs.max.y && box.min.z <= needs.min.z && box.max.z >= needs.max.z;
 }
 
 ShadowProjection projectionOf(const ShadowBox& box, glm::vec3 sunDirection, int mapSize) {
     const glm::mat4 projection = glm::orthoLH_NO(box.min.x, box.max.x, box.min.y, box.max.y, box.min.z, box.max.z);
-    return {projection * lightView(sunDirection), widthOf(box) / static_cast<float>(mapSize), box.max.z - box.min.z};
+    return {projection * sunView(sunDirection), widthOf(box) / static_cast<float>(mapSize), box.max.z - box.min.z};
 }
 
 } // namespace
 
+glm::mat4 sunView(glm::vec3 sunDirection) {
+    const glm::vec3 along = glm::normalize(sunDirection);
+    const glm::vec3 up = std::abs(along.y) > 0.99f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    return glm::lookAtLH(glm::vec3(0.0f), along, up);
+}
+
 std::optional<ShadowBox> shadowNeeds(const Camera& camera, float aspect, glm::vec3 sunDirection, float shadowDistance,
-                                     const std::optional<ReceiverHeights>& receivers) {
+                                     const std::optional<ReceiverHeights>& receivers,
+                                     const std::optional<ShadowBox>& casters) {
     assert(aspect > 0.0f);
     const float farZ = std::max(std::min(shadowDistance, camera.farPlane), camera.nearPlane + 0.01f);
-    const glm::mat4 view = lightView(sunDirection);
+    const glm::mat4 view = sunView(sunDirection);
     ShadowBox box{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
     bool any = false;
     const auto add = [&](glm::vec3 world) {
@@ -119,14 +120,28 @@ std::optional<ShadowBox> shadowNeeds(const Camera& camera, float aspect, glm::ve
         for (const glm::vec3& c : corners) add(c);
     }
     if (!any) return std::nullopt;
+    if (!casters) {
+        box.min.z -= kCasterReach;
+        return box;
+    }
+    // Seen along the light, a shadow falls within its caster's outline: only where the view and
+    // the casters overlap can anything be in shade.
+    for (int axis = 0; axis < 2; ++axis) {
+        box.min[axis] = std::max(box.min[axis], casters->min[axis]);
+        box.max[axis] = std::min(box.max[axis], casters->max[axis]);
+        if (box.min[axis] > box.max[axis]) return std::nullopt;
+    }
+    box.min.z = std::min(box.min.z, casters->min.z);
     return box;
 }
 
 std::optional<ShadowProjection> ShadowFitKeeper::fit(const Camera& camera, float aspect, glm::vec3 sunDirection,
                                                      float shadowDistance, int mapSize,
-                                                     const std::optional<ReceiverHeights>& receivers) {
+                                                     const std::optional<ReceiverHeights>& receivers,
+                                                     const std::optional<ShadowBox>& casters) {
     assert(mapSize > 0);
-    const std::optional<ShadowBox> needs = shadowNeeds(camera, aspect, sunDirection, shadowDistance, receivers);
+    const std::optional<ShadowBox> needs =
+        shadowNeeds(camera, aspect, sunDirection, shadowDistance, receivers, casters);
     if (!needs) return std::nullopt;
     const bool keep = kept_ && sunDirection == sunDirection_ && mapSize == mapSize_ && holds(box_, *needs) &&
                       widthOf(box_) <= widthOf(placeBox(*needs, mapSize)) * kLargestKept;

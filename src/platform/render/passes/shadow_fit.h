@@ -28,10 +28,16 @@ struct ShadowBox {
     glm::vec3 max{0.0f};
 };
 
+// World to the sun's frame (a rotation only, so that a box in it stays where it is in the world).
+glm::mat4 sunView(glm::vec3 sunDirection);
+
 // What the map must hold: the camera's view out to the shadow distance, cut to the receivers'
-// heights when they are known. Nothing when no part of the view lies between those heights.
+// heights when they are known, and across the light to the casters' box (in the sun's frame)
+// when that is known, reaching back towards the sun to the casters. Nothing when no part of the
+// view lies between those heights, or none of it under a caster.
 std::optional<ShadowBox> shadowNeeds(const Camera& camera, float aspect, glm::vec3 sunDirection, float shadowDistance,
-                                     const std::optional<ReceiverHeights>& receivers);
+                                     const std::optional<ReceiverHeights>& receivers,
+                                     const std::optional<ShadowBox>& casters = std::nullopt);
 
 // Fits the map to what the view needs, with a margin around it: square, moved in whole texels and
 // sized in quarter-octave steps, so that shadow edges don't crawl as the camera moves. It keeps
@@ -39,10 +45,11 @@ std::optional<ShadowBox> shadowNeeds(const Camera& camera, float aspect, glm::ve
 // be, so that the map of what stands still can be kept while the camera moves a little.
 class ShadowFitKeeper {
 public:
-    // Nothing when nothing in view can take a shadow.
+    // Nothing when nothing in view can take a shadow. See shadowNeeds.
     std::optional<ShadowProjection> fit(const Camera& camera, float aspect, glm::vec3 sunDirection,
                                         float shadowDistance, int mapSize,
-                                        const std::optional<ReceiverHeights>& receivers);
+                                        const std::optional<ReceiverHeights>& receivers,
+                                        const std::optional<ShadowBox>& casters = std::nullopt);
 
 private:
     bool kept_ = false;

@@ -76,8 +76,10 @@ Camera cameraAt(glm::vec3 position, glm::vec3 forward) {
 
 // Whether every point the camera sees between the heights, out to the shadow distance, lies in
 // the map: rays through a grid of pixels, met with planes at the two heights and between them.
+// With casters, only the points under them (seen along the light) count.
 bool holdsTheReceiversOnScreen(const ShadowProjection& fit, const Camera& camera, float aspect, float shadowDistance,
-                               ReceiverHeights heights) {
+                               ReceiverHeights heights, const std::optional<ShadowBox>& casters = std::nullopt,
+                               glm::vec3 sun = {}) {
     const float tanHalf = std::tan(glm::radians(camera.verticalFovDegrees) * 0.5f);
     bool all = true;
     for (int i = 0; i <= 8; ++i) {
@@ -88,7 +90,15 @@ bool holdsTheReceiversOnScreen(const ShadowProjection& fit, const Camera& camera
                 if (ray.y == 0.0f) continue;
                 const float z = (h - camera.position.y) / ray.y; // distance along the forward axis
                 if (z < camera.nearPlane || z > shadowDistance) continue;
-                const glm::vec4 clip = fit.lightViewProjection * glm::vec4(camera.position + ray * z, 1.0f);
+                const glm::vec3 world = camera.position + ray * z;
+                if (casters) {
+                    const glm::vec3 inSun(sunView(sun) * glm::vec4(world, 1.0f));
+                    if (inSun.x < casters->min.x || inSun.x > casters->max.x || inSun.y < casters->min.y ||
+                        inSun.y > casters->max.y) {
+                        continue;
+                    }
+                }
+                const glm::vec4 clip = fit.lightViewProjection * glm::vec4(world, 1.0f);
                 const bool inside = std::abs(clip.x) <= 1.0f + 1e-4f && std::abs(clip.y) <= 1.0f + 1e-4f &&
                                     std::abs(clip.z) <= 1.0f + 1e-4f;
                 EXPECT_TRUE(inside) << "pixel " << i << "," << j << " at height " << h;
@@ -126,9 +136,34 @@ TEST(ShadowFit, TheMapHoldsEveryReceiverOnScreenAndIsSmallerForIt) {
     }
 }
 
+TEST(ShadowFit, TheMapHoldsTheReceiversUnderTheCastersAndReachesBackToThem) {
+    const glm::vec3 sun{0.4f, -1, 0.6f};
+    const Camera camera = cameraAt({0, 20, -30}, {0, -0.5f, 1});
+    const ReceiverHeights ground{0, 0};
+    // A crane 20 m high on a site 10 m across, in the middle of the view.
+    const glm::mat4 toSun = sunView(sun);
+    ShadowBox casters{glm::vec3(INFINITY), glm::vec3(-INFINITY)};
+    for (glm::vec3 corner : {glm::vec3(-5, 0, 5), glm::vec3(5, 20, 15), glm::vec3(-5, 20, 5), glm::vec3(5, 0, 15)}) {
+        const glm::vec3 p(toSun * glm::vec4(corner, 1.0f));
+        casters.min = glm::min(casters.min, p);
+        casters.max = glm::max(casters.max, p);
+    }
+    const ShadowProjection fit = *ShadowFitKeeper().fit(camera, 1.5f, sun, 60.0f, 1024, ground, casters);
+    EXPECT_TRUE(holdsTheReceiversOnScreen(fit, camera, 1.5f, 60.0f, ground, casters, sun));
+    const glm::vec4 jibTop = fit.lightViewProjection * glm::vec4(5, 20, 15, 1);
+    EXPECT_LE(std::abs(jibTop.z), 1.0f) << "the box reaches back to the highest caster";
+    const ShadowProjection whole = *ShadowFitKeeper().fit(camera, 1.5f, sun, 60.0f, 1024, ground);
+    EXPECT_LT(fit.texelWorldSize, whole.texelWorldSize * 0.5f) << "the map spends its texels on the site";
+}
+
 TEST(ShadowFit, NoMapWhenNothingInViewCanTakeAShadow) {
     const Camera lookingUp = cameraAt({0, 2, 0}, {0, 1, 0.3f});
     EXPECT_FALSE(ShadowFitKeeper().fit(lookingUp, 1.5f, {0, -1, 0.2f}, 60.0f, 1024, ReceiverHeights{0, 1}));
+    // A caster far behind the camera shades nothing the camera sees.
+    const Camera ahead = cameraAt({0, 10, 0}, {0, -0.5f, 1});
+    const glm::vec3 behind(sunView({0, -1, 0.2f}) * glm::vec4(0, 1, -200, 1));
+    EXPECT_FALSE(ShadowFitKeeper().fit(ahead, 1.5f, {0, -1, 0.2f}, 60.0f, 1024, ReceiverHeights{0, 0},
+                                       ShadowBox{behind - glm::vec3(1), behind + glm::vec3(1)}));
 }
 
 TEST(ShadowFit, TheBoxIsKeptWhileItHoldsTheViewAndFittedAgainWhenItDoesNot) {
