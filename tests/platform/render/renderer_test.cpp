@@ -99,10 +99,9 @@ TEST_F(TestScene, TheBoxCastsAShadowAwayFromTheSun) {
 
 TEST_F(TestScene, TheShadowMapIsDrawnAgainOnlyWhenACasterOrTheSunMoves) {
     RenderFrame f = scene();
-    // At first everything is new, and counts as moving until it has stood still a while.
-    draw(f, kWidth, kHeight);
-    EXPECT_EQ(renderer().lastStats().movingShadowMaps, 1u);
-    for (int i = 0; i < CasterMotion::kSettleFrames; ++i) draw(f, kWidth, kHeight);
+    // What is new counts as moving until it has stood still a while (the renderer is the test
+    // suite's, so the scene may be known already).
+    for (int i = 0; i <= CasterMotion::kSettleFrames; ++i) draw(f, kWidth, kHeight);
     const Image still = draw(f, kWidth, kHeight);
     EXPECT_EQ(renderer().lastStats().stillShadowMaps, 0u) << "nothing moved";
     EXPECT_EQ(renderer().lastStats().movingShadowMaps, 0u);
@@ -112,7 +111,7 @@ TEST_F(TestScene, TheShadowMapIsDrawnAgainOnlyWhenACasterOrTheSunMoves) {
         return brightness(pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y)));
     };
     const glm::vec3 lit{-1.3f, 0.0f, 0.0f};
-    const glm::vec3 oldShade{1.3f, 0.0f, -0.2f};
+    const glm::vec3 oldShade{1.3f, 0.0f, 0.1f}; // in the shade of where it stood and of its first step
     const glm::vec3 newShade{1.3f, 0.0f, 1.4f};
     EXPECT_LT(brightnessAt(still, oldShade) + 60, brightnessAt(still, lit)) << "the kept map still darkens the ground";
     EXPECT_GT(brightnessAt(still, newShade) + 60, brightnessAt(still, lit));

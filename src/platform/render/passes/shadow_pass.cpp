@@ -3,6 +3,8 @@
 #include "platform/render/gl/gl_check.h"
 #include "platform/render/passes/shaders.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -72,6 +74,7 @@ void ShadowPass::draw(const ShadowProjection& projection, const SceneGeometry& g
         drawCasters(still_, true, light, geometry.shadowVertices, geometry.shadowIndices, stats);
         stillDrawn_.keep(light, geometry.shadowVertices, geometry.shadowIndices);
         movingDrawn_.valid = false;
+        wholeDiffers_.reset();
         ++stats.stillShadowMaps;
     }
     if (geometry.movingShadowIndices.empty()) {
@@ -82,12 +85,34 @@ void ShadowPass::draw(const ShadowProjection& projection, const SceneGeometry& g
     if (movingDrawn_.holds(light, geometry.movingShadowVertices, geometry.movingShadowIndices)) {
         return;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_.framebuffer);
-    glBlitFramebuffer(0, 0, mapSize_, mapSize_, 0, 0, mapSize_, mapSize_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    // The still map copied back over where the moving casters were: only their footprint, unless
+    // the still map itself was drawn again.
+    const TexelRect copy = wholeDiffers_.value_or(TexelRect{0, 0, mapSize_, mapSize_});
+    if (copy.x0 < copy.x1 && copy.y0 < copy.y1) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, whole_.framebuffer);
+        glBlitFramebuffer(copy.x0, copy.y0, copy.x1, copy.y1, copy.x0, copy.y0, copy.x1, copy.y1, GL_DEPTH_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    wholeDiffers_ = footprint(light, geometry.movingShadowVertices);
     drawCasters(whole_, false, light, geometry.movingShadowVertices, geometry.movingShadowIndices, stats);
     movingDrawn_.keep(light, geometry.movingShadowVertices, geometry.movingShadowIndices);
     ++stats.movingShadowMaps;
+}
+
+ShadowPass::TexelRect ShadowPass::footprint(const glm::mat4& projection, const std::vector<glm::vec3>& vertices) const {
+    glm::vec2 low(INFINITY);
+    glm::vec2 high(-INFINITY);
+    for (const glm::vec3& v : vertices) {
+        const glm::vec2 clip(projection * glm::vec4(v, 1.0f)); // orthographic: w is 1
+        low = glm::min(low, clip);
+        high = glm::max(high, clip);
+    }
+    const float texels = static_cast<float>(mapSize_);
+    const auto toTexel = [&](float clip, float spare) {
+        return static_cast<int>(std::clamp(std::floor((clip * 0.5f + 0.5f) * texels + spare), 0.0f, texels));
+    };
+    return {toTexel(low.x, -1.0f), toTexel(low.y, -1.0f), toTexel(high.x, 2.0f), toTexel(high.y, 2.0f)};
 }
 
 void ShadowPass::drawCasters(const DepthMap& map, bool clear, const glm::mat4& projection,

@@ -9,6 +9,7 @@
 #include "platform/render/gl/stream_buffer.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -54,7 +55,14 @@ private:
         }
     };
 
+    // A rectangle of map texels, from x0, y0 up to but not including x1, y1.
+    struct TexelRect {
+        int x0, y0, x1, y1;
+    };
     DepthMap makeMap() const;
+    // The texels these casters can cover, seen through `projection`, with a texel to spare for
+    // the filtered lookup.
+    TexelRect footprint(const glm::mat4& projection, const std::vector<glm::vec3>& vertices) const;
     // Draws the casters into `map`, cleared first or over what it holds.
     void drawCasters(const DepthMap& map, bool clear, const glm::mat4& projection,
                      const std::vector<glm::vec3>& vertices, const std::vector<std::uint32_t>& indices,
@@ -70,6 +78,9 @@ private:
     StreamBuffer indices_{StreamBuffer::Kind::Indices};
     Drawn stillDrawn_;
     Drawn movingDrawn_; // only valid over the still map as it is now
+    // Where the whole map differs from the still one: the moving casters' last footprint, so
+    // that only that is copied back; none when the whole map is to be copied.
+    std::optional<TexelRect> wholeDiffers_;
 };
 
 } // namespace sw::render
