@@ -18,7 +18,9 @@
 namespace sw::render {
 
 struct RendererSettings {
-    int shadowMapSize = 1024;
+    // Fitted to the site in view, 768 texels keep a crane's lattice sharp; 1024 cost a software
+    // rasteriser one to two milliseconds more a frame, on one thread, for little to see.
+    int shadowMapSize = 768;
     std::size_t textCacheBytes = 16u << 20;
     // The share of the target's width and height the 3D world is drawn at (then stretched to
     // fill it); the UI and text are always drawn at the target's own size. In (0, 1].
