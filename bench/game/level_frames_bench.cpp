@@ -42,6 +42,8 @@ namespace {
 
 // The moments of each level with the most on screen (found with --scan): its machines at work
 // with the most parts and loads out, and where a level's movie draws more than its play, that too.
+// Levels 4 and 7 end soon after theirs: their moments leave the 110 frames of a 100-frame row
+// (under two seconds) before the level-complete panel.
 struct LevelMoment {
     int level;
     const char* scenario;   // under tests/scenarios/
@@ -54,10 +56,10 @@ constexpr LevelMoment kMoments[] = {
     {1, "level-1.scn", 80, "the crane carrying a roof load to the house"},
     {2, "level-2.scn", 47, "the excavator digging while the crane swings"},
     {3, "level-3.scn", 49, "the concrete pouring into the form"},
-    {4, "level-4.scn", 36.5, "the old building coming down"},
+    {4, "level-4.scn", 35, "the old building coming down"},
     {5, "level-5.scn", 58, "the roller on the new road"},
     {6, "level-6.scn", 50, "the brick wall nearly built"},
-    {7, "level-7.scn", 33, "the water running through the pipes"},
+    {7, "level-7.scn", 32, "the water running through the pipes"},
     {8, "level-8.scn", 27, "the old wall's cells, the roller at work"},
     {9, "level-9.scn", 37, "the loading arm with the crates"},
     {10, "level-10.scn", 105, "the bulldozer in the finished site"},
