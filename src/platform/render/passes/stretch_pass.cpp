@@ -24,6 +24,7 @@ StretchPass::~StretchPass() {
 }
 
 void StretchPass::release() {
+    if (framebuffer_ == 0) return;
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &colour_);
     glDeleteRenderbuffers(1, &depth_);
