@@ -42,6 +42,8 @@ namespace {
 
 // The moments of each level with the most on screen (found with --scan): its machines at work
 // with the most parts and loads out, and where a level's movie draws more than its play, that too.
+// Levels 4 and 7 end soon after theirs: their moments leave the 110 frames of a 100-frame row
+// (under two seconds) before the level-complete panel.
 struct LevelMoment {
     int level;
     const char* scenario;   // under tests/scenarios/
@@ -54,10 +56,10 @@ constexpr LevelMoment kMoments[] = {
     {1, "level-1.scn", 80, "the crane carrying a roof load to the house"},
     {2, "level-2.scn", 47, "the excavator digging while the crane swings"},
     {3, "level-3.scn", 49, "the concrete pouring into the form"},
-    {4, "level-4.scn", 36.5, "the old building coming down"},
+    {4, "level-4.scn", 35, "the old building coming down"},
     {5, "level-5.scn", 58, "the roller on the new road"},
     {6, "level-6.scn", 50, "the brick wall nearly built"},
-    {7, "level-7.scn", 33, "the water running through the pipes"},
+    {7, "level-7.scn", 32, "the water running through the pipes"},
     {8, "level-8.scn", 27, "the old wall's cells, the roller at work"},
     {9, "level-9.scn", 37, "the loading arm with the crates"},
     {10, "level-10.scn", 105, "the bulldozer in the finished site"},
@@ -234,6 +236,7 @@ int scan(const LevelMoment& moment, const BenchOptions& o, render::HeadlessGlCon
 struct Figures {
     double frameMean, frameP95, playMean, drawMean, drawP95, cpuPerFrame;
     render::RenderStats stats;
+    std::size_t stillShadowMaps, movingShadowMaps; // over all the frames measured
 };
 
 int measure(const LevelMoment& moment, const BenchOptions& o, render::HeadlessGlContext& context, render::OffscreenTarget& target,
@@ -251,14 +254,17 @@ int measure(const LevelMoment& moment, const BenchOptions& o, render::HeadlessGl
         run.drawFrame();
     }
     std::vector<double> frame, play, draw;
+    std::size_t stillMaps = 0, movingMaps = 0;
     const double cpuAtStart = bench::processCpuMs();
     for (int i = 0; i < o.frames; ++i) {
         play.push_back(run.playFrame());
         draw.push_back(run.drawFrame());
         frame.push_back(play.back() + draw.back());
+        stillMaps += run.stats().stillShadowMaps;
+        movingMaps += run.stats().movingShadowMaps;
     }
     figures = {mean(frame), bench::percentile(frame, 0.95), mean(play), mean(draw), bench::percentile(draw, 0.95),
-               (bench::processCpuMs() - cpuAtStart) / o.frames, run.stats()};
+               (bench::processCpuMs() - cpuAtStart) / o.frames, run.stats(), stillMaps, movingMaps};
     savePicture(o, target, "level-" + std::to_string(moment.level) + "-at-" + std::to_string(static_cast<int>(moment.at)) + ".png");
     return 0;
 }
@@ -274,16 +280,18 @@ int runRow(const LevelMoment& moment, const BenchOptions& o, bool sayRenderer) {
         if (o.scanEvery <= 0) {
             std::printf("%dx%d, world at %.2f, shadow map %d, %d frames per level, each played and drawn; ms per frame\n",
                         kWidth, kHeight, o.worldScale, o.shadowMap, o.frames);
-            std::printf("%5s %6s | %8s %8s %6s | %7s | %7s %7s | %8s | %9s %6s %5s %6s  %s\n", "level", "at s", "mean", "p95", "fps",
-                        "play", "draw", "p95", "cpu", "triangles", "calls", "inst", "parts", "moment");
+            std::printf("shadows: how many of the frames drew the map of what stands still, and the one of what moves\n");
+            std::printf("%5s %6s | %8s %8s %6s | %7s | %7s %7s | %8s | %9s %6s %5s %6s | %5s %6s  %s\n", "level", "at s", "mean", "p95",
+                        "fps", "play", "draw", "p95", "cpu", "triangles", "calls", "inst", "parts", "still", "moving", "moment");
         }
     }
     if (o.scanEvery > 0) return scan(moment, o, *context, target);
     Figures f{};
     if (measure(moment, o, *context, target, f) != 0) return 1;
-    std::printf("%5d %6.1f | %8.2f %8.2f %6.1f | %7.2f | %7.2f %7.2f | %8.1f | %9zu %6zu %5zu %6zu  %s\n", moment.level, moment.at,
-                f.frameMean, f.frameP95, 1000.0 / f.frameMean, f.playMean, f.drawMean, f.drawP95, f.cpuPerFrame, f.stats.triangles,
-                f.stats.drawCalls, f.stats.instances, f.stats.particles, moment.what);
+    std::printf("%5d %6.1f | %8.2f %8.2f %6.1f | %7.2f | %7.2f %7.2f | %8.1f | %9zu %6zu %5zu %6zu | %5zu %6zu  %s\n", moment.level,
+                moment.at, f.frameMean, f.frameP95, 1000.0 / f.frameMean, f.playMean, f.drawMean, f.drawP95, f.cpuPerFrame,
+                f.stats.triangles, f.stats.drawCalls, f.stats.instances, f.stats.particles, f.stillShadowMaps, f.movingShadowMaps,
+                moment.what);
     return 0;
 }
 

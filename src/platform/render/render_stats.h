@@ -10,6 +10,9 @@ struct RenderStats {
     std::size_t instances = 0;
     std::size_t particles = 0;
     std::size_t uiQuads = 0; // text runs included
+    // Shadow maps drawn: of what stands still, and of what moved lately over a copy of that.
+    std::size_t stillShadowMaps = 0;
+    std::size_t movingShadowMaps = 0;
 };
 
 } // namespace sw::render

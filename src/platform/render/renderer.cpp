@@ -1,6 +1,7 @@
 #include "platform/render/renderer.h"
 
 #include "platform/render/camera_math.h"
+#include "platform/render/passes/caster_motion.h"
 #include "platform/render/passes/frame_context.h"
 #include "platform/render/gl/gl_check.h"
 #include "platform/render/passes/scene_geometry.h"
@@ -9,6 +10,7 @@
 #include "platform/render/passes/shadow_fit.h"
 #include "platform/render/passes/shadow_pass.h"
 #include "platform/render/passes/sky_pass.h"
+#include "platform/render/passes/stretch_pass.h"
 #include "platform/render/sprites/sprites.h"
 #include "platform/render/passes/ui_pass.h"
 
@@ -26,9 +28,12 @@ struct Renderer::Passes {
         : shadow(settings.shadowMapSize), ui(textures, settings.textCacheBytes) {}
 
     SceneGeometry geometry;
+    ShadowFitKeeper shadowFit;
+    CasterMotion casterMotion;
     ShadowPass shadow;
     ScenePass scene;
     SkyPass sky;
+    StretchPass stretch;
     ParticlePass particles;
     UiPass ui;
 };
@@ -44,16 +49,12 @@ void Renderer::setWorldScale(float scale) {
 
 RenderTarget Renderer::worldTarget(const RenderTarget& target) {
     if (worldScale_ >= 1.0f) {
-        scaledWorld_.reset();
+        passes_->stretch.release();
         return target;
     }
     const int width = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.width) * worldScale_)));
     const int height = std::max(1, static_cast<int>(std::lround(static_cast<float>(target.height) * worldScale_)));
-    if (!scaledWorld_ || scaledWorld_->target().width != width || scaledWorld_->target().height != height) {
-        scaledWorld_.reset();
-        scaledWorld_ = std::make_unique<OffscreenTarget>(width, height);
-    }
-    return scaledWorld_->target();
+    return passes_->stretch.source(width, height);
 }
 
 Renderer::~Renderer() = default;
@@ -83,7 +84,7 @@ namespace {
 
 // What the geometry builder needs to cull, choose detail and pick shadow casters.
 GeometryView geometryView(const RenderFrame& frame, const FrameContext& context, const RenderTarget& target,
-                          const std::optional<ShadowProjection>& shadow) {
+                          const std::optional<ShadowProjection>& shadow, const std::vector<std::uint8_t>& moving) {
     const float aspect = static_cast<float>(target.width) / static_cast<float>(target.height);
     GeometryView view{context.viewProjection, context.cameraPosition, context.cameraForward,
                       static_cast<float>(target.height) /
@@ -96,7 +97,7 @@ GeometryView geometryView(const RenderFrame& frame, const FrameContext& context,
             std::max(std::min(frame.sun.shadowDistance, frame.camera.farPlane), receivers.nearPlane * 2.0f);
         view.shadow = GeometryView::Shadow{shadow->lightViewProjection, shadow->texelWorldSize,
                                            projectionMatrix(receivers, aspect) * context.view, -context.sunTowards,
-                                           shadow->depth};
+                                           shadow->depth, &moving};
     }
     return view;
 }
@@ -124,11 +125,18 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
     std::optional<ShadowProjection> shadow;
     if (frame.sun.shadows) {
         const float aspect = static_cast<float>(world.width) / static_cast<float>(world.height);
-        shadow = fitShadow(frame.camera, aspect, -context.sunTowards, frame.sun.shadowDistance, p.shadow.mapSize());
+        const ShadowSubjects subjects =
+            shadowSubjects(frame.meshes, meshes_, context.viewProjection, sunView(-context.sunTowards));
+        if (subjects.receivers && subjects.casters) {
+            shadow = p.shadowFit.fit(frame.camera, aspect, -context.sunTowards, frame.sun.shadowDistance,
+                                     p.shadow.mapSize(), subjects.receivers, subjects.casters);
+        }
     }
-    stats_.instances = buildSceneGeometry(frame.meshes, meshes_, geometryView(frame, context, world, shadow), p.geometry);
+    const std::vector<std::uint8_t>& moving = p.casterMotion.update(frame.meshes);
+    stats_.instances =
+        buildSceneGeometry(frame.meshes, meshes_, geometryView(frame, context, world, shadow, moving), p.geometry);
     stats_.triangles = p.geometry.triangleCount();
-    if (p.geometry.shadowIndices.empty()) {
+    if (!p.geometry.hasShadowCasters()) {
         shadow.reset(); // nothing to darken anything with
     } else if (shadow) {
         p.shadow.draw(*shadow, p.geometry, stats_);
@@ -145,12 +153,7 @@ void Renderer::render(const RenderFrame& frame, const RenderTarget& target) {
     p.particles.draw(frame.particles, context, stats_);
     if (world.framebuffer != target.framebuffer) {
         // Stretched smoothly to the target's size; the UI then goes over it at full size.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, world.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.framebuffer);
-        glBlitFramebuffer(0, 0, world.width, world.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-        glViewport(0, 0, target.width, target.height);
+        p.stretch.draw(target);
         ++stats_.drawCalls;
     }
 

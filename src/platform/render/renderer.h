@@ -7,7 +7,6 @@
 #include "platform/render/render_frame.h"
 #include "platform/render/render_stats.h"
 #include "platform/render/render_target.h"
-#include "platform/render/gl/offscreen_target.h"
 #include "platform/render/gl/texture_store.h"
 
 #include <map>
@@ -19,7 +18,9 @@
 namespace sw::render {
 
 struct RendererSettings {
-    int shadowMapSize = 1024;
+    // Fitted to the site in view, 768 texels keep a crane's lattice sharp; 1024 cost a software
+    // rasteriser one to two milliseconds more a frame, on one thread, for little to see.
+    int shadowMapSize = 768;
     std::size_t textCacheBytes = 16u << 20;
     // The share of the target's width and height the 3D world is drawn at (then stretched to
     // fill it); the UI and text are always drawn at the target's own size. In (0, 1].
@@ -71,7 +72,6 @@ private:
     std::map<std::pair<std::string, int>, TextureId, SpriteKeyLess> sprites_;
     RenderStats stats_;
     float worldScale_ = 1.0f;
-    std::unique_ptr<OffscreenTarget> scaledWorld_;
 };
 
 } // namespace sw::render

@@ -2,6 +2,7 @@
 #include "gl_fixture.h"
 
 #include "platform/render/camera_math.h"
+#include "platform/render/passes/caster_motion.h"
 #include "platform/render/sprites/sprites.h"
 
 #include <algorithm>
@@ -97,27 +98,51 @@ TEST_F(TestScene, TheBoxCastsAShadowAwayFromTheSun) {
 }
 
 TEST_F(TestScene, TheShadowMapIsDrawnAgainOnlyWhenACasterOrTheSunMoves) {
-    const RenderFrame f = scene();
-    draw(f, kWidth, kHeight);
+    RenderFrame f = scene();
+    // What is new counts as moving until it has stood still a while (the renderer is the test
+    // suite's, so the scene may be known already).
+    for (int i = 0; i <= CasterMotion::kSettleFrames; ++i) draw(f, kWidth, kHeight);
     const Image still = draw(f, kWidth, kHeight);
-    const std::size_t stillCalls = renderer().lastStats().drawCalls;
-    const glm::vec2 shaded = screenOf(f, {1.3f, 0.0f, 0.0f});
-    const glm::vec2 lit = screenOf(f, {-1.3f, 0.0f, 0.0f});
-    EXPECT_LT(brightness(pixelAt(still, static_cast<int>(shaded.x), static_cast<int>(shaded.y))) + 60,
-              brightness(pixelAt(still, static_cast<int>(lit.x), static_cast<int>(lit.y))))
-        << "the kept map still darkens the ground";
+    EXPECT_EQ(renderer().lastStats().stillShadowMaps, 0u) << "nothing moved";
+    EXPECT_EQ(renderer().lastStats().movingShadowMaps, 0u);
 
-    RenderFrame boxMoved = f;
-    boxMoved.meshes[1].model[3].z += 0.5f;
-    RenderFrame sunMoved = f;
-    sunMoved.sun.direction.z += 0.2f;
-    const std::pair<const char*, const RenderFrame*> changes[] = {{"a caster moved", &boxMoved}, {"the sun moved", &sunMoved}};
-    for (const auto& [what, changed] : changes) {
-        draw(*changed, kWidth, kHeight);
-        EXPECT_EQ(renderer().lastStats().drawCalls, stillCalls + 1) << what;
+    const auto brightnessAt = [&](const Image& image, glm::vec3 world) {
+        const glm::vec2 p = screenOf(f, world);
+        return brightness(pixelAt(image, static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    const glm::vec3 lit{-1.3f, 0.0f, 0.0f};
+    const glm::vec3 oldShade{1.3f, 0.0f, 0.1f}; // in the shade of where it stood and of its first step
+    const glm::vec3 newShade{1.3f, 0.0f, 1.4f};
+    EXPECT_LT(brightnessAt(still, oldShade) + 60, brightnessAt(still, lit)) << "the kept map still darkens the ground";
+    EXPECT_GT(brightnessAt(still, newShade) + 60, brightnessAt(still, lit));
+
+    // The box moves: the still map is drawn once without it, the moving layer every frame it moves.
+    const std::pair<std::size_t, std::size_t> expected[] = {{1, 1}, {0, 1}};
+    for (const auto& [stillMaps, movingMaps] : expected) {
+        f.meshes[1].model[3].z += 0.5f;
         draw(f, kWidth, kHeight);
-        EXPECT_EQ(renderer().lastStats().drawCalls, stillCalls + 1) << what << ", and back";
+        EXPECT_EQ(renderer().lastStats().stillShadowMaps, stillMaps);
+        EXPECT_EQ(renderer().lastStats().movingShadowMaps, movingMaps);
     }
+    const Image moved = draw(f, kWidth, kHeight);
+    EXPECT_EQ(renderer().lastStats().stillShadowMaps + renderer().lastStats().movingShadowMaps, 0u) << "it stopped";
+    EXPECT_GT(brightnessAt(moved, oldShade) + 60, brightnessAt(moved, lit)) << "no shadow left where it was";
+    EXPECT_LT(brightnessAt(moved, newShade) + 60, brightnessAt(moved, lit)) << "its shadow where it is";
+
+    // Once it has stood still a while it goes back into the still map, drawn once more.
+    std::size_t stillMaps = 0;
+    for (int i = 0; i < CasterMotion::kSettleFrames; ++i) {
+        draw(f, kWidth, kHeight);
+        stillMaps += renderer().lastStats().stillShadowMaps;
+    }
+    EXPECT_EQ(stillMaps, 1u);
+    const Image settled = draw(f, kWidth, kHeight);
+    EXPECT_EQ(renderer().lastStats().stillShadowMaps + renderer().lastStats().movingShadowMaps, 0u);
+    EXPECT_LT(brightnessAt(settled, newShade) + 60, brightnessAt(settled, lit));
+
+    f.sun.direction.z += 0.2f;
+    draw(f, kWidth, kHeight);
+    EXPECT_EQ(renderer().lastStats().stillShadowMaps, 1u) << "the sun moved";
 }
 
 TEST_F(TestScene, PanelFillsTheBottomLeftCorner) {

@@ -98,12 +98,13 @@ void appendSceneMesh(const MeshData& mesh, const MeshInstance& instance, SceneGe
     appendIndices(mesh, base, flip, out.indices);
 }
 
-void appendShadowMesh(const MeshData& mesh, const glm::mat4& model, SceneGeometry& out) {
-    const auto base = static_cast<std::uint32_t>(out.shadowVertices.size());
+void appendShadowMesh(const MeshData& mesh, const glm::mat4& model, std::vector<glm::vec3>& vertices,
+                      std::vector<std::uint32_t>& indices) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
     for (const Vertex& v : mesh.vertices) {
-        out.shadowVertices.push_back(transformPoint(model, v.position));
+        vertices.push_back(transformPoint(model, v.position));
     }
-    appendIndices(mesh, base, mirrors(model), out.shadowIndices);
+    appendIndices(mesh, base, mirrors(model), indices);
 }
 
 // Appends the candidates in order; a new range starts where the texture changes.
@@ -138,6 +139,39 @@ void SceneGeometry::clear() {
     transparent.clear();
     shadowVertices.clear();
     shadowIndices.clear();
+    movingShadowVertices.clear();
+    movingShadowIndices.clear();
+}
+
+ShadowSubjects shadowSubjects(const std::vector<MeshInstance>& instances, const MeshCache& meshes,
+                              const glm::mat4& viewProjection, const glm::mat4& sunView) {
+    const ViewVolume camera(viewProjection);
+    ShadowSubjects subjects;
+    std::optional<ReceiverHeights>& heights = subjects.receivers;
+    for (const MeshInstance& instance : instances) {
+        if (!meshes.contains(instance.mesh) || !instance.material.lit || instance.material.transparent) continue;
+        const WorldSphere sphere = worldBounds(instance.model, meshes.bounds(instance.mesh));
+        if (!camera.overlapsSphere(sphere.centre, sphere.radius)) continue;
+        const float spread = isFlatGround(instance, meshes, instance.mesh) ? 0.0f : sphere.radius;
+        const float low = sphere.centre.y - spread;
+        const float high = sphere.centre.y + spread;
+        heights = heights ? ReceiverHeights{std::min(heights->lowest, low), std::max(heights->highest, high)}
+                          : ReceiverHeights{low, high};
+    }
+    // A floor this little above the lowest receivers could only shade a sliver along its edge.
+    constexpr float kFloorClearance = 0.25f;
+    const float lowest = heights ? heights->lowest : -INFINITY;
+    std::optional<ShadowBox>& casters = subjects.casters;
+    for (const MeshInstance& instance : instances) {
+        if (!meshes.contains(instance.mesh) || !instance.castsShadow || instance.material.transparent) continue;
+        const WorldSphere sphere = worldBounds(instance.model, meshes.bounds(instance.mesh));
+        if (sphere.centre.y <= lowest + kFloorClearance && isFlatGround(instance, meshes, instance.mesh)) continue;
+        const glm::vec3 centre(sunView * glm::vec4(sphere.centre, 1.0f));
+        const glm::vec3 reach(sphere.radius);
+        casters = casters ? ShadowBox{glm::min(casters->min, centre - reach), glm::max(casters->max, centre + reach)}
+                          : ShadowBox{centre - reach, centre + reach};
+    }
+    return subjects;
 }
 
 std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshCache& meshes,
@@ -156,7 +190,8 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
     static std::vector<Candidate> transparent;
     opaque.clear();
     transparent.clear();
-    for (const MeshInstance& instance : instances) {
+    for (std::size_t index = 0; index < instances.size(); ++index) {
+        const MeshInstance& instance = instances[index];
         assert(meshes.contains(instance.mesh) && "a mesh instance names a mesh the cache never made");
         if (!meshes.contains(instance.mesh)) {
             continue;
@@ -170,12 +205,21 @@ std::size_t buildSceneGeometry(const std::vector<MeshInstance>& instances, MeshC
             const Candidate c{&instance, mesh, depth, isFlatGround(instance, meshes, mesh)};
             (instance.material.transparent ? transparent : opaque).push_back(c);
         }
-        if (sun && instance.castsShadow && !instance.material.transparent &&
-            sun->overlapsSphere(sphere.centre, sphere.radius) &&
-            receivers->overlapsSweptSphere(sphere.centre, sphere.radius, view.shadow->sunDirection,
-                                           view.shadow->reach)) {
-            const float texels = 2.0f * sphere.radius / view.shadow->texelWorldSize;
-            appendShadowMesh(meshes.data(meshes.lod(instance.mesh, lodLevelFor(texels))), instance.model, out);
+        if (!sun || !instance.castsShadow || instance.material.transparent ||
+            !sun->overlapsSphere(sphere.centre, sphere.radius)) {
+            continue;
+        }
+        const bool moving = !view.shadow->moving || (*view.shadow->moving)[index] != 0;
+        if (moving && !receivers->overlapsSweptSphere(sphere.centre, sphere.radius, view.shadow->sunDirection,
+                                                      view.shadow->reach)) {
+            continue;
+        }
+        const float texels = 2.0f * sphere.radius / view.shadow->texelWorldSize;
+        const MeshData& mesh = meshes.data(meshes.lod(instance.mesh, lodLevelFor(texels)));
+        if (moving) {
+            appendShadowMesh(mesh, instance.model, out.movingShadowVertices, out.movingShadowIndices);
+        } else {
+            appendShadowMesh(mesh, instance.model, out.shadowVertices, out.shadowIndices);
         }
     }
 

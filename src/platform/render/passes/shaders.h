@@ -20,5 +20,7 @@ extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
 
 } // namespace sw::render::shaders

@@ -4,6 +4,8 @@
 #include "platform/render/passes/shadow_fit.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/epsilon.hpp>
+#include <glm/vector_relational.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
@@ -121,7 +123,7 @@ TEST_F(SceneGeometryTest, OnlyOpaqueCastersWhoseShadowCanShowGoIntoTheShadowMap)
     Camera camera;
     GeometryView view = viewFromOrigin();
     const glm::vec3 sun = glm::normalize(glm::vec3(0.0f, -1.0f, 0.2f));
-    const ShadowProjection fit = fitShadow(camera, kAspect, sun, 40.0f, 1024);
+    const ShadowProjection fit = *ShadowFitKeeper().fit(camera, kAspect, sun, 40.0f, 1024, std::nullopt);
     Camera receivers = camera;
     receivers.farPlane = 40.0f;
     view.shadow = GeometryView::Shadow{fit.lightViewProjection, fit.texelWorldSize,
@@ -137,9 +139,60 @@ TEST_F(SceneGeometryTest, OnlyOpaqueCastersWhoseShadowCanShowGoIntoTheShadowMap)
     const MeshInstance behind = at(box, {0, 0, -20});
     const std::vector<MeshInstance> instances{at(box, {0, 0, 10}), nonCaster, glass, besideTheView, behind};
 
+    // With no word on what moved, every caster counts as moving.
     buildSceneGeometry(instances, meshes, view, geometry);
-    EXPECT_EQ(geometry.shadowIndices.size(), 2 * meshes.data(box).indices.size());
-    EXPECT_EQ(geometry.shadowVertices.size(), 2 * meshes.data(box).vertices.size());
+    EXPECT_EQ(geometry.movingShadowIndices.size(), 2 * meshes.data(box).indices.size());
+    EXPECT_EQ(geometry.movingShadowVertices.size(), 2 * meshes.data(box).vertices.size());
+    EXPECT_TRUE(geometry.shadowIndices.empty());
+
+    // Those that stand still go to the still list, whatever the camera sees of their shadows (the
+    // list stays the same while the camera moves); the rest to the moving one.
+    const std::vector<std::uint8_t> moving{0, 0, 0, 1, 1};
+    view.shadow->moving = &moving;
+    buildSceneGeometry(instances, meshes, view, geometry);
+    EXPECT_EQ(geometry.shadowIndices.size(), meshes.data(box).indices.size());
+    EXPECT_EQ(geometry.movingShadowIndices.size(), meshes.data(box).indices.size());
+    EXPECT_EQ(geometry.movingShadowVertices.front(), glm::vec3(instances[3].model * glm::vec4(meshes.data(box).vertices.front().position, 1.0f)))
+        << "the one beside the view moved";
+}
+
+TEST_F(SceneGeometryTest, TheShadowsSubjectsAreWhatTheCameraSeesAndWhatCasts) {
+    const MeshId plane = meshes.get(MeshKey::plane(40.0f, 40.0f));
+    const glm::mat4 toSun = sunView({0.3f, -1.0f, 0.2f});
+    const GeometryView view = viewFromOrigin();
+    MeshInstance ground = at(plane, {0, -1, 10});
+    MeshInstance raised = at(plane, {0, -0.9f, 10}); // a site laid on the ground
+    MeshInstance deck = at(plane, {0, 2, 10});       // a floor high enough to shade what is under it
+    MeshInstance ghost = at(box, {0, 8, 10});
+    ghost.material.transparent = true;
+    MeshInstance unlit = at(box, {0, -5, 10});
+    unlit.material.lit = false;
+    unlit.castsShadow = false;
+    const MeshInstance behind = at(box, {0, 30, -50}); // casts, out of view
+    const std::vector<MeshInstance> instances{ground, raised, deck, ghost, unlit, at(box, {0, 4, 10}), behind};
+
+    const ShadowSubjects subjects = shadowSubjects(instances, meshes, view.viewProjection, toSun);
+    ASSERT_TRUE(subjects.receivers);
+    EXPECT_FLOAT_EQ(subjects.receivers->lowest, -1.0f) << "the ground stands at its own height";
+    EXPECT_NEAR(subjects.receivers->highest, 4.0f + meshes.bounds(box).radius, 1e-4f);
+    ASSERT_TRUE(subjects.casters);
+    const auto inCasters = [&](glm::vec3 world) { // seen along the light, within the casters' outline
+        const glm::vec3 p(toSun * glm::vec4(world, 1.0f));
+        return glm::all(glm::greaterThanEqual(p, subjects.casters->min - 1e-3f)) &&
+               glm::all(glm::lessThanEqual(p, subjects.casters->max + 1e-3f));
+    };
+    EXPECT_TRUE(inCasters({0, 30, -50})) << "what casts counts wherever it is";
+    EXPECT_TRUE(inCasters({19.9f, 2, 29.9f})) << "the deck's far corner";
+
+    // Without the deck and the far box, the floors at the bottom, the non-caster and the
+    // transparent box cast nothing: the one box is all.
+    const std::vector<MeshInstance> low{ground, raised, ghost, unlit, at(box, {0, 4, 10})};
+    const ShadowSubjects lowSubjects = shadowSubjects(low, meshes, view.viewProjection, toSun);
+    ASSERT_TRUE(lowSubjects.casters);
+    const glm::vec3 boxCentre(toSun * glm::vec4(0, 4, 10, 1));
+    const float r = meshes.bounds(box).radius;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(lowSubjects.casters->min, boxCentre - r, 1e-4f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(lowSubjects.casters->max, boxCentre + r, 1e-4f)));
 }
 
 TEST_F(SceneGeometryTest, FlatFloorsGoLastToTheGroundShaderAndNothingElseDoes) {
