@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
 cmake --preset release >/dev/null
-cmake --build --preset release --target sitework sitework-icons
+cmake --build --preset release --target sitework sitework-icons sw_rendered_pictures
 (cd build/release && cpack -G DEB >/dev/null)
 deb=$(ls build/release/sitework_*_amd64.deb)
 root=$(mktemp -d)

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target sitework
+cmake --build --preset release --target sitework sw_rendered_pictures
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 # Steps run in time order, so the two files are merged by their times.

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target sitework
+cmake --build --preset release --target sitework sw_rendered_pictures
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 build/release/src/app/sitework --headless --scenario tools/screenshots.scn --data-dir "$data" --log "$data/run.log" \
