@@ -1,5 +1,6 @@
 // On a phone's low, wide screen every control of every scene is on the screen and a thumb's width
 // from its edges: buttons, sticks and sliders, shown or not yet shown, as the scene files place them.
+// And on every screen a button's pictures sit on the button, not half off its edge.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,6 +15,7 @@
 #include "platform/reflect/template_library.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider_drag.h"
 
@@ -36,9 +38,9 @@ protected:
     }
     ~ControlsInReach() override { Screen::get().resize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
-    // Every control of the loaded scene whose rectangle reaches into the margin, with where it is.
-    std::string controlsOutOfReach() {
-        // Hidden panels and levels are placed too: they come up on this screen later.
+    // Places every rectangle of the loaded scene on the screen. Hidden panels and levels are placed
+    // too: they come up on this screen later.
+    void layOut() {
         world().forEachObject([](Object& o) {
             if (Canvas* canvas = o.getComponent<Canvas>()) {
                 canvas->applyLayout();
@@ -46,6 +48,11 @@ protected:
             }
             return true;
         });
+    }
+
+    // Every control of the loaded scene whose rectangle reaches into the margin, with where it is.
+    std::string controlsOutOfReach() {
+        layOut();
         std::ostringstream out;
         world().forEachObject([&](Object& o) {
             const bool control = o.getComponent<Button>() || o.getComponent<TouchJoystick>() ||
@@ -60,6 +67,29 @@ protected:
         });
         return out.str();
     }
+    // Every picture on a button of the loaded scene that reaches past the button's edge.
+    std::string picturesOffTheirButtons() {
+        layOut();
+        std::ostringstream out;
+        world().forEachObject([&](Object& o) {
+            const RectTransform* button = o.getComponent<Button>() ? o.getComponent<RectTransform>() : nullptr;
+            if (!button) return true;
+            const Rect b = button->screenRect();
+            for (std::size_t i = 0; i < o.childCount(); ++i) {
+                const Object& child = o.child(i);
+                const RectTransform* rt = child.getComponent<RectTransform>();
+                if (!rt || !child.getComponent<Image>()) continue;
+                const Rect r = rt->screenRect();
+                constexpr float kRounding = 0.5f;
+                if (r.x < b.x - kRounding || r.y < b.y - kRounding || r.x + r.width > b.x + b.width + kRounding ||
+                    r.y + r.height > b.y + b.height + kRounding)
+                    out << child.path() << " at " << r.x << ", " << r.y << " size " << r.width << " x " << r.height
+                        << " on a button at " << b.x << ", " << b.y << " size " << b.width << " x " << b.height << "\n";
+            }
+            return true;
+        });
+        return out.str();
+    }
     TemplateLibrary templates{kAssets / "templates"};
 };
 
@@ -69,6 +99,14 @@ TEST_F(ControlsInReach, EveryControlOfEverySceneKeepsAThumbsMarginOnAPhone) {
         SCOPED_TRACE(scene);
         ASSERT_TRUE(engine.loadSceneNow(scene));
         EXPECT_EQ(controlsOutOfReach(), "");
+    }
+}
+
+TEST_F(ControlsInReach, EveryButtonsPicturesLieOnTheButton) {
+    for (const char* scene : {"MainMenu", "LoadingScene", "GamePlay", "Yard"}) {
+        SCOPED_TRACE(scene);
+        ASSERT_TRUE(engine.loadSceneNow(scene));
+        EXPECT_EQ(picturesOffTheirButtons(), "");
     }
 }
 
