@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/euler.h"
+#include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/portable_maths.h"
 #include "platform/core/world.h"
@@ -68,15 +69,24 @@ bool HintStep::resolve(std::string& error) {
         error = object().path() + ": HintStep: " + field + " is not set";
         return false;
     };
+    // Two ends of a range of angles, `low` the one below; reversed or left at their defaults, a
+    // swing would turn back at once and a line-up never find its range.
+    const auto below = [&](const char* lowField, float low, const char* highField, float high) {
+        if (low < high) return true;
+        error = object().path() + ": HintStep: " + lowField + " " + num(low) + " is not below " + highField + " " + num(high);
+        return false;
+    };
     const auto findMove = [&] {
-        if ((gesture == Gesture::Swing || gesture == Gesture::LineUp) && !need("joint", joint, found_.joint)) return false;
+        if ((gesture == Gesture::Swing || gesture == Gesture::LineUp) &&
+            (!need("joint", joint, found_.joint) || !below("jointFrom", jointFrom, "jointTo", jointTo)))
+            return false;
         if (gesture == Gesture::LineUp && !need("lineUp", lineUp, found_.lineUp)) return false;
         return find(control, found_.control) && find(mover, found_.mover) && find(hook, found_.hook) &&
                find(target, found_.target) && find(pivot, found_.pivot) && find(lower, found_.lower) && find(raise, found_.raise);
     };
     found_ = {};
     swingingBack_ = false;
-    if (!doneJoint.empty()) return find(doneJoint, found_.doneJoint) && findMove();
+    if (!doneJoint.empty()) return find(doneJoint, found_.doneJoint) && below("doneMin", doneMin, "doneMax", doneMax) && findMove();
     if (!doneNear.empty()) return find(doneNear, found_.near) && need("doneNearTo", doneNearTo, found_.nearTo) && findMove();
     if (doneClass.empty() && !doneShown.empty()) return find(doneShown, found_.shown) && findMove();
     found_.doneType = TypeRegistry::get().find(doneClass);

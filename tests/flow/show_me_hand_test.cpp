@@ -316,6 +316,13 @@ TEST_F(Machine, AStepCanBeDoneByAJointsAngleOrByWhereAMachineStands) {
         turnTo(c.degrees);
         EXPECT_EQ(step->done(), c.done) << c.degrees << " degrees (read folded, so 340 is -20)";
     }
+    {
+        step->doneMin = 90;
+        step->doneMax = 15;
+        std::string error;
+        EXPECT_FALSE(step->resolve(error));
+        EXPECT_EQ(error, "/Step: HintStep: doneMin 90 is not below doneMax 15");
+    }
 
     step->doneJoint.clear();
     step->doneNear = "/Machine";
@@ -364,8 +371,13 @@ TEST_F(Machine, ASwingTurnsBackAtEachEnd) {
         EXPECT_EQ(move.direction, glm::vec2(c.push, 0));
     }
 
-    step->joint.clear();
     std::string error;
+    step->jointFrom = 40;
+    step->jointTo = -40;
+    EXPECT_FALSE(step->resolve(error));
+    EXPECT_EQ(error, "/Step: HintStep: jointFrom 40 is not below jointTo -40");
+
+    step->joint.clear();
     EXPECT_FALSE(step->resolve(error));
     EXPECT_EQ(error, "/Step: HintStep: joint is not set");
 }
