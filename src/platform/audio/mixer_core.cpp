@@ -51,6 +51,7 @@ std::size_t voicesOf(const SourceState& source) { return (source.main ? 1 : 0) +
 
 template <class Change>
 void MixerCore::changeVoices(SourceState& source, Change&& change) {
+    assert(busVoices_[static_cast<std::size_t>(source.bus)] >= voicesOf(source) && "a bus's voice count lost track");
     busVoices_[static_cast<std::size_t>(source.bus)] -= voicesOf(source);
     change();
     busVoices_[static_cast<std::size_t>(source.bus)] += voicesOf(source);
@@ -171,9 +172,7 @@ void MixerCore::setBus(SourceId id, Bus bus) {
     Lock lock(mutex_);
     SourceState& source = state(id);
     // What it plays goes over to the other bus with it.
-    busVoices_[static_cast<std::size_t>(source.bus)] -= voicesOf(source);
-    source.bus = bus;
-    busVoices_[static_cast<std::size_t>(source.bus)] += voicesOf(source);
+    changeVoices(source, [&] { source.bus = bus; });
 }
 
 Bus MixerCore::bus(SourceId id) const {

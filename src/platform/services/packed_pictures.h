@@ -23,8 +23,11 @@ public:
     // The picture NAME, decoded; nothing, said on standard error, when it is not one of the
     // names or its file can't be read or decoded.
     std::optional<Picture> load(std::string_view name) const;
-    // How renderers tell a packed picture's texture from a sprite's: "packed:NAME".
-    static std::string textureName(std::string_view name) { return std::string(kPrefix) + std::string(name); }
+    // How renderers tell a packed picture's texture from a sprite's: "packed:NAME", written into
+    // `buffer` (its storage reused, so that a picture shown every frame allocates nothing).
+    static std::string_view textureName(std::string_view name, std::string& buffer) {
+        return buffer.assign(kPrefix).append(name);
+    }
     static bool isTextureName(std::string_view texture) { return texture.substr(0, kPrefix.size()) == kPrefix; }
     static std::string_view pictureOf(std::string_view texture) { return texture.substr(kPrefix.size()); }
 

@@ -1,6 +1,5 @@
 #include "platform/ui/picture_ref.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "platform/ui/drawn_names.h"
@@ -22,17 +21,7 @@ const CustomFieldCodec& pictureCodec() {
     static const CustomFieldCodec codec{
         "picture",
         [](void* field, std::string_view text, std::string& error) {
-            if (!isDrawnName(text)) {
-                error = "\"" + std::string(text) + "\" is not a picture name (letters, digits, - and _)";
-                return false;
-            }
-            const auto& known = knownNames();
-            if (!text.empty() && known && std::find(known->begin(), known->end(), text) == known->end()) {
-                error = "there is no picture \"" + std::string(text) + "\"";
-                if (known->empty()) error += " (no pictures were drawn: they are made when the game is built)";
-                else error += "; the pictures are " + listedNames(*known);
-                return false;
-            }
+            if (!checkDrawnName(text, "picture", knownNames(), "no pictures were drawn: they are made when the game is built", error)) return false;
             static_cast<PictureRef*>(field)->name = std::string(text);
             return true;
         },

@@ -25,7 +25,7 @@ void Slider::setValue(float v) {
     }
     const float before = value_;
     value_ = std::clamp(v, minValue_, maxValue_);
-    showFill();
+    showValue();
     if (value_ != before) listeners_.invoke();
 }
 
@@ -47,10 +47,10 @@ void Slider::settle() {
         std::swap(minValue_, maxValue_);
     }
     value_ = std::clamp(value_, minValue_, maxValue_);
-    showFill();
+    showValue();
 }
 
-void Slider::showFill() {
+void Slider::showValue() {
     const float at = normalizedValue();
     if (RectTransform* f = fill.get()) f->setAnchors({0.0f, f->anchorMin.y}, {at, f->anchorMax.y});
     if (RectTransform* h = knob.get()) h->setAnchors({at, h->anchorMin.y}, {at, h->anchorMax.y});

@@ -39,10 +39,10 @@ public:
     void settle();
 
     // The fill and the knob, which a scene's references reach only once they are alive, show the value.
-    void onCreate() override { showFill(); }
+    void onCreate() override { showValue(); }
 
 private:
-    void showFill();
+    void showValue();
 
     float minValue_ = 0;
     float maxValue_ = 1;

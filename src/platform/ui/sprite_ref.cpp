@@ -1,6 +1,5 @@
 #include "platform/ui/sprite_ref.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "platform/ui/drawn_names.h"
@@ -22,15 +21,7 @@ const CustomFieldCodec& spriteCodec() {
     static const CustomFieldCodec codec{
         "sprite",
         [](void* field, std::string_view text, std::string& error) {
-            if (!isDrawnName(text)) {
-                error = "\"" + std::string(text) + "\" is not a sprite name (letters, digits, - and _)";
-                return false;
-            }
-            const auto& known = knownNames();
-            if (!text.empty() && known && std::find(known->begin(), known->end(), text) == known->end()) {
-                error = "there is no sprite \"" + std::string(text) + "\"; the sprites are " + listedNames(*known);
-                return false;
-            }
+            if (!checkDrawnName(text, "sprite", knownNames(), {}, error)) return false;
             static_cast<SpriteRef*>(field)->name = std::string(text);
             return true;
         },

@@ -4,6 +4,7 @@
 #include "platform/render/gl/gl_check.h"
 #include "platform/render/passes/shaders.h"
 
+#include <cassert>
 #include <string>
 
 #include <epoxy/gl.h>
@@ -64,6 +65,7 @@ RenderTarget StretchPass::source(int width, int height) {
 }
 
 void StretchPass::draw(const RenderTarget& target) {
+    assert(framebuffer_ != 0 && "the stretch pass draws a source it was never asked to make");
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
     glDisable(GL_DEPTH_TEST);

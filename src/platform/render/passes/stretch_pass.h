@@ -25,7 +25,6 @@ public:
     void release();
 
 private:
-
     ShaderProgram program_;
     std::uint32_t vertexArray_ = 0;
     std::uint32_t framebuffer_ = 0;

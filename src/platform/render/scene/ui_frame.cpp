@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/translation.h"
 #include "platform/input/screen.h"
@@ -104,7 +105,8 @@ void collectUi(render::UiDrawList& out, const SpriteTextures& sprites) {
             q.rect = toUi(e.screenRect);
             q.colour = rgba(e.color);
             q.opacity = e.alpha;
-            if (!raw->picture.empty()) q.texture = sprites(PackedPictures::textureName(raw->picture.name), 0);
+            static std::string packedName; // game thread only, as the scene is
+            if (!raw->picture.empty()) q.texture = sprites(PackedPictures::textureName(raw->picture.name, packedName), 0);
             else if (!raw->texture.empty()) q.texture = sprites(raw->texture, spritePixels(e.screenRect));
             out.add(q);
         }

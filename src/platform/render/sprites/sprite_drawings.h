@@ -43,6 +43,6 @@ void drawPipe(SpriteCanvas& canvas);
 void drawPipeBend(SpriteCanvas& canvas);
 void drawPaintPot(SpriteCanvas& canvas);
 void drawBrush(SpriteCanvas& canvas);
-void drawHand(SpriteCanvas& canvas, bool left); // a right hand, or a left one
+void drawHand(SpriteCanvas& canvas); // a right hand
 
 } // namespace sw::render::sprites

@@ -109,7 +109,7 @@ void drawReplay(SpriteCanvas& canvas) {
         // The ring, open at the top right where the arrow's head sits.
         const float angle = std::atan2(d.y, d.x);
         const float open = angle > 0.0f && angle < gap ? 1.0f : 0.0f;
-        return std::max(std::abs(sdf::circle(p, kCentre, 0.3f)) - 0.07f, open * 1.0f - 0.5f);
+        return std::max(std::abs(sdf::circle(p, kCentre, 0.3f)) - 0.07f, open - 0.5f);
     }, kWhite);
     // The head at the ring's upper end, pointing on round into the gap.
     canvas.fill([](glm::vec2 p) { return sdf::polygon(p, {{0.74f, 0.92f}, {0.56f, 0.6f}, {0.84f, 0.64f}}); }, kWhite);

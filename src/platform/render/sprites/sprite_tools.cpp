@@ -82,11 +82,9 @@ void drawBrush(SpriteCanvas& canvas) {
     canvas.fill([&](glm::vec2 p) { return sdf::polygon(p, bristles) - 0.03f; }, kPaint);
 }
 
-void drawHand(SpriteCanvas& canvas, bool left) {
-    // A hand pointing up with its first finger, outlined so it reads on any colour; the left one
-    // is the right one seen in a mirror.
-    auto hand = [left](glm::vec2 p, float grow) {
-        if (left) p.x = 1.0f - p.x;
+void drawHand(SpriteCanvas& canvas) {
+    // A hand pointing up with its first finger, outlined so it reads on any colour.
+    auto hand = [](glm::vec2 p, float grow) {
         const float palm = edges(p, 0.3f, 0.08f, 0.74f, 0.5f, 0.12f);
         const float finger = sdf::segment(p, {0.4f, 0.45f}, {0.4f, 0.86f}, 0.075f);
         const float thumb = sdf::segment(p, {0.32f, 0.3f}, {0.18f, 0.46f}, 0.07f);
@@ -95,8 +93,7 @@ void drawHand(SpriteCanvas& canvas, bool left) {
     canvas.fill([&](glm::vec2 p) { return hand(p, 0.035f); }, kOutline);
     canvas.fill([&](glm::vec2 p) { return hand(p, 0.0f); }, kSkin);
     for (float x : {0.52f, 0.64f}) {
-        const float at = left ? 1.0f - x : x;
-        canvas.fill([at](glm::vec2 p) { return sdf::segment(p, {at, 0.5f}, {at, 0.38f}, 0.01f); }, kOutline);
+        canvas.fill([x](glm::vec2 p) { return sdf::segment(p, {x, 0.5f}, {x, 0.38f}, 0.01f); }, kOutline);
     }
 }
 

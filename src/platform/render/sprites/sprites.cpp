@@ -73,8 +73,8 @@ const std::map<std::string, Drawing, std::less<>>& registry() {
         {"pipe_bend", drawPipeBend},
         {"paint_pot", drawPaintPot},
         {"brush", drawBrush},
-        {"hand", [](SpriteCanvas& c) { drawHand(c, false); }},
-        {"hand_left", [](SpriteCanvas& c) { drawHand(c, true); }},
+        {"hand", drawHand},
+        {"hand_left", leftward(drawHand)},
     };
     return drawings;
 }
