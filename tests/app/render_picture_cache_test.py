@@ -1,6 +1,6 @@
 """The pictures' renderer draws a picture again only when something it shows has changed: the
-picture's scene file, a template it names (or one those name), or the game's sources; a change to
-a template it doesn't name costs nothing."""
+picture's scene file, a template it names (or one those name), an animator or clip named down
+that line, or the game's sources; a change to a template it doesn't name costs nothing."""
 import os
 import subprocess
 import sys
@@ -19,6 +19,8 @@ open({runs!r}, "a").write("run\\n")
 
 
 class RenderPictureCacheTest(unittest.TestCase):
+    ROOF = "name: Roof\ncomponents:\n  - {class: Animator, controller: roof_lift}\n"
+
     def setUp(self):
         self.dir = tempfile.TemporaryDirectory()
         root = self.dir.name
@@ -27,7 +29,9 @@ class RenderPictureCacheTest(unittest.TestCase):
             os.makedirs(os.path.join(self.assets, folder))
         os.makedirs(self.sources)
         self.write("templates/house.yaml", "name: House\nchildren:\n  - template: roof\n")
-        self.write("templates/roof.yaml", "name: Roof\n")
+        self.write("templates/roof.yaml", self.ROOF)
+        self.write("animators/roof_lift.yaml", "default: Up\nstates:\n  - {name: Up, clip: RoofUp}\n")
+        self.write("animations/RoofUp.yaml", "length: 1\n")
         self.write("templates/truck.yaml", "name: Truck\n")
         self.write("pictures/goal.yaml", "objects:\n  - template: house\n")
         self.write("../src/game.cpp", "int main() {}\n")
@@ -60,7 +64,10 @@ class RenderPictureCacheTest(unittest.TestCase):
         self.write("templates/truck.yaml", "name: Truck\n# a bigger truck\n")
         self.assertEqual(self.render(), 1, "a template the picture doesn't name")
         cases = [
-            ("templates/roof.yaml", "name: Roof\n# red tiles\n", "a template named by a template it names"),
+            ("animations/RoofUp.yaml", "length: 2\n", "a clip an animator there plays"),
+            ("animators/roof_lift.yaml", "default: Up\nstates:\n  - {name: Up, clip: RoofUp, loop: true}\n",
+             "an animator a template there names"),
+            ("templates/roof.yaml", self.ROOF + "# red tiles\n", "a template named by a template it names"),
             ("templates/house.yaml", "name: House\n# bricks\nchildren:\n  - template: roof\n", "a template it names"),
             ("pictures/goal.yaml", "objects:\n  - template: house\n# closer\n", "the picture's own scene file"),
             ("../src/game.cpp", "int main() { return 0; }\n", "the game's sources"),

@@ -1,6 +1,7 @@
 // The show-me hand: it waits for a pause in progress, shows the step's move on its control, goes
 // at the first touch, comes back after the next pause, and follows the steps as they are done;
-// and the crane's steering step, which works out the move from where the hook hangs.
+// the crane's steering step, which works out the move from where the hook hangs; and the steps
+// that read a machine's joint or where it stands.
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -282,6 +283,13 @@ TEST_F(Steer, ReadsTheRingUnderTheTrolleyAndTheHooksHeight) {
     EXPECT_EQ(step->move().control->name, "Up");
 }
 
+TEST_F(Steer, AnObjectThatIsNotThereIsNamed) {
+    step->target = "/Nowhere";
+    std::string error;
+    EXPECT_FALSE(step->resolve(error));
+    EXPECT_EQ(error, "/Crane: HintStep: nothing at /Nowhere");
+}
+
 // A machine's joint and a place it works at: steps done by how far a joint has turned or by
 // where the machine stands, and the swing to and fro through a wall.
 class Machine : public EngineTest {
@@ -415,13 +423,6 @@ TEST_F(Machine, ALineUpTurnsTheJointIntoItsRangeFirst) {
     std::string error;
     EXPECT_FALSE(step->resolve(error));
     EXPECT_EQ(error, "/Step: HintStep: lineUp is not set");
-}
-
-TEST_F(Steer, AnObjectThatIsNotThereIsNamed) {
-    step->target = "/Nowhere";
-    std::string error;
-    EXPECT_FALSE(step->resolve(error));
-    EXPECT_EQ(error, "/Crane: HintStep: nothing at /Nowhere");
 }
 
 } // namespace

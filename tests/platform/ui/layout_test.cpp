@@ -2,7 +2,6 @@
 // transform.
 #include <gtest/gtest.h>
 
-
 #include "platform/input/screen.h"
 #include "platform/ui/canvas.h"
 #include "ui_fixture.h"

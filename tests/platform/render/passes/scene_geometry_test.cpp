@@ -5,8 +5,8 @@
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/epsilon.hpp>
-#include <glm/vector_relational.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/vector_relational.hpp>
 #include <gtest/gtest.h>
 
 namespace sw::render {
